@@ -1,0 +1,34 @@
+#include "clock.h"
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include "random.h"
+
+namespace vantrel {
+
+double timeOfDay() {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const std::time_t t = system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&t, &local);
+  const double fraction =
+      duration<double>(now.time_since_epoch()).count() - static_cast<double>(t);
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}
+
+void ClockPause::wait(double seconds) {
+  const double start = timeOfDay();
+  while (secondsBetween(start, timeOfDay()) < seconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+std::uint64_t seedFromClock() {
+  return static_cast<std::uint64_t>(
+      std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace vantrel

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/pause.h"
+
+namespace vantrel {
+
+constexpr double kSecondsPerDay = 86400.0;
+
+// Seconds since local midnight.
+double timeOfDay();
+
+// Seconds from `start` to `now`, both times of day; a wait never lasts a day, so a
+// `now` below `start` means midnight has passed.
+constexpr double secondsBetween(double start, double now) {
+  return now >= start ? now - start : now + kSecondsPerDay - start;
+}
+
+// Waits on the time of day without handling any window event.
+class ClockPause final : public Pause {
+ public:
+  void wait(double seconds) override;
+};
+
+}  // namespace vantrel

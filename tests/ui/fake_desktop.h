@@ -1,0 +1,37 @@
+#pragma once
+// A desktop for window tests: answers message boxes from a script and records what
+// would have been shown or opened.
+#include <QStringList>
+#include <deque>
+
+#include "platform/desktop.h"
+
+namespace vantrel::testing {
+
+class FakeDesktop final : public Desktop {
+ public:
+  struct Box {
+    QString text;
+    Buttons buttons;
+    Icon icon;
+  };
+
+  bool messageBox(QWidget*, const QString& text, Buttons buttons, Icon icon) override {
+    boxes.push_back({text, buttons, icon});
+    if (answers.empty()) return true;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  void openUrl(const QString& url) override { opened << url; }
+  void processEvents() override { ++eventRounds; }
+  QSize screenSizeTwips() const override { return screen; }
+
+  std::vector<Box> boxes;
+  std::deque<bool> answers;  // answers to OK/Cancel boxes, in order; OK when empty
+  QStringList opened;
+  int eventRounds = 0;
+  QSize screen{1920 * 15, 1080 * 15};
+};
+
+}  // namespace vantrel::testing
