@@ -5,6 +5,8 @@
 // game, so a deal abandoned by "Nuevo" stops at its next step.
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "game_state.h"
 #include "pause.h"
@@ -38,13 +40,38 @@ class Game {
   void BeginGame(const GameSetup& setup);
 
  private:
-  // Implementation members are added by the engine's implementation.
+  void ResetGame();
+  void AnnounceNextDeal();
+  void WriteDealLabels();
+  void SortAndShowHand(int seat);
+  void RunBidding();
+  void HumanTurnToBid();
+  void EndBidding();
+  void PlayLoop();
+  void RecordCard(int seat, int slot);
+  void HideOneBack(int seat);
+  void ResolveTrick();
+  void ClearTrick();
+  void EndDeal();
+  void ScoreDeal();
+  void EndGame();
+  bool isHuman(int seat) const { return seat == kHumanSeat && players_[kHumanSeat] == nullptr; }
+  // True once "Nuevo" or closing the window replaced the game that `generation` ran.
+  bool stale(std::uint64_t generation) const { return generation != generation_; }
+
   GameState state_;
   TableView& view_;
   RandomSource& random_;
   Pause& pause_;
   std::array<SeatPlayer*, 5> players_;
   std::uint64_t generation_ = 0;
+  // Inputs the table may deliver only while the engine waits for them.
+  bool awaitingContinue_ = false;
+  bool awaitingBid_ = false;
+  int bidButtons_ = 0;
+  std::optional<int> forbiddenBid_;
+  // Visibility of imgTrasera 1..3N (index 0, the template, unused).
+  std::vector<bool> backVisible_{false};
 };
 
 }  // namespace vantrel

@@ -53,21 +53,27 @@ bool decideLegality(GameState& state, const Card& candidate) {
 
 void AnalyseHand(GameState& state, int seat) {
   HandAnalysis& a = state.analysis;
-  a.TrumpCount[seat] = 0;
-  a.LedSuitCount[seat] = 0;
-  a.OtherSuitCount[seat] = 0;
+  const Suit trump = state.deal.TrumpSuit;
+  const Suit led = state.trick.LedSuit;
+  const auto& hand = state.deal.Hands[seat];
+  const auto& played = state.deal.Played[seat];
+  // Counted in locals: the stores into the analysis could otherwise alias the hand.
+  int trumps = 0;
+  int ledCards = 0;
+  int others = 0;
   for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {
-    if (state.deal.Played[seat][slot]) continue;
-    const Card& card = state.deal.Hands[seat][slot];
-    if (card.suit == state.deal.TrumpSuit) {
-      a.TrumpStrengths[seat][++a.TrumpCount[seat]] = card.strength;
-    }
-    if (card.suit == state.trick.LedSuit) {
-      a.LedSuitStrengths[seat][++a.LedSuitCount[seat]] = card.strength;
+    if (played[slot]) continue;
+    const Card card = hand[slot];
+    if (card.suit == trump) a.TrumpStrengths[seat][++trumps] = card.strength;
+    if (card.suit == led) {
+      a.LedSuitStrengths[seat][++ledCards] = card.strength;
     } else {
-      ++a.OtherSuitCount[seat];
+      ++others;
     }
   }
+  a.TrumpCount[seat] = trumps;
+  a.LedSuitCount[seat] = ledCards;
+  a.OtherSuitCount[seat] = others;
 }
 
 bool WouldWinTrick(GameState& state, Card card) {

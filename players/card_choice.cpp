@@ -22,9 +22,10 @@ int PickCard(GameState& state, int seat, SuitFilter filter, PickMode mode) {
   for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {
     const Card card = state.deal.Hands[seat][slot];
     const bool better = highest ? card.strength > best : card.strength < best;
-    const bool legal = IsLegalPlay(state, slot);
-    if (better && (legal || leading) && !state.deal.Played[seat][slot] &&
-        passesFilter(filter, card.suit, state.deal.TrumpSuit)) {
+    // The legality test, the dearest condition, runs last: it has no effect on the analysis.
+    if (better && !state.deal.Played[seat][slot] &&
+        passesFilter(filter, card.suit, state.deal.TrumpSuit) &&
+        (leading || IsLegalPlay(state, slot))) {
       state.trick.ChosenSlot = slot;
       best = card.strength;
     }
@@ -54,7 +55,8 @@ int ChooseCard(GameState& state, int seat, int position) {
   } else if (trumps > 0) {
     PickCard(state, seat, trump, needsTricks ? PickMode::Lowest : PickMode::Highest);
   } else {
-    PickCard(state, seat, SuitFilter::anySuit(), needsTricks ? PickMode::Lowest : PickMode::Highest);
+    PickCard(state, seat, SuitFilter::anySuit(),
+             needsTricks ? PickMode::Lowest : PickMode::Highest);
   }
 
   if (state.trick.ChosenSlot == -1) {

@@ -199,23 +199,23 @@ void EstimateBid(GameState& state) {
   }
 }
 
+int LastBidderLimit(int bid, int sureTricks, int bidTotal, int cards, int turnPosition) {
+  if (turnPosition != 1 || bidTotal + bid != cards) return bid;
+  if (bid == sureTricks) return bid + 1 > cards ? bid - 1 : bid + 1;
+  return bid;
+}
+
 int ComputerBid(GameState& state) {
   const int seat = state.deal.Bidder;
   AnalyseHand(state, seat);
   state.estimate = BidEstimate{};
   EstimateBid(state);
-  int b = bidFromEstimate(state.estimate);
-
-  const int cards = state.deal.CardsThisDeal;
-  if (state.deal.BidTotal + b == cards && state.deal.TurnPosition == 1) {
-    if (b == state.estimate.SureTricks) {
-      b = b + 1 > cards ? b - 1 : b + 1;
-    } else {
-      b = b - 1 < 0 ? b + 1 : b - 1;
-    }
-  }
-  if (state.deal.DealTypeThisDeal == 'U') b = 0;
-  return b;
+  // An auction hand of nothing but As, Tres and Rey that ties the highest bid would
+  // otherwise bid one trick more than it holds cards.
+  const int estimated = std::min(bidFromEstimate(state.estimate), state.deal.CardsThisDeal);
+  const int b = LastBidderLimit(estimated, state.estimate.SureTricks, state.deal.BidTotal,
+                                state.deal.CardsThisDeal, state.deal.TurnPosition);
+  return state.deal.DealTypeThisDeal == 'U' ? 0 : b;
 }
 
 }  // namespace vantrel

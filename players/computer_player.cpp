@@ -5,7 +5,9 @@
 
 namespace vantrel {
 
-int ComputerPlayer::bid(GameState& state) { return ComputerBid(state); }
+int ComputerPlayer::bid(GameState& state) {
+  return ComputerBid(state);
+}
 
 int ComputerPlayer::chooseCard(GameState& state) {
   return ChooseCard(state, state.trick.Turn, state.deal.TurnPosition);

@@ -1,12 +1,21 @@
 #include "ui/card_art.h"
 
+#include <QFile>
+#include <QFont>
+#include <QHash>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgRenderer>
+#include <QtMath>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
 
-namespace vantrel {
-namespace {
-
-void initResources() {
+// The resource initialiser lives in a static library and the macro declares it at global scope,
+// so it has to be called from outside our namespace.
+static void initAssetsOnce() {
   static const bool done = [] {
     Q_INIT_RESOURCE(assets);
     return true;
@@ -14,71 +23,397 @@ void initResources() {
   (void)done;
 }
 
-QPixmap blank(QSize size, qreal dpr, QColor fill) {
-  QPixmap pm(size * dpr);
+namespace vantrel {
+namespace {
+
+// ---- Look of each suit -------------------------------------------------------------------
+
+enum class PipShape { Round, Long };
+
+struct SuitLook {
+  const char* emblem;  // resource path
+  PipShape shape;
+  // Where a hand holds a long emblem, as a fraction of its length from the top.
+  double grip;
+  QRgb ink;        // indices and frame
+  QRgb primary;    // the figures' clothing
+  QRgb secondary;  // their hose, hats and mantles
+  int pintas;      // breaks in the top and bottom frame lines
+};
+
+// Indexed by Suit - 1: Bastos, Copas, Espadas, Oros.
+constexpr std::array<SuitLook, 4> kSuits{{
+    {":/emblems/bastos.svg", PipShape::Long, 0.84, 0xff3f6318, 0xff4e7f2a, 0xffb0642a, 3},
+    {":/emblems/copas.svg", PipShape::Round, 0.0, 0xffb3141e, 0xffb8262e, 0xffe0b23a, 1},
+    {":/emblems/espadas.svg", PipShape::Long, 0.83, 0xff1d3f9a, 0xff2d56a8, 0xffc0392b, 2},
+    {":/emblems/oros.svg", PipShape::Round, 0.0, 0xff9a6400, 0xffd09a1c, 0xff2f5fa8, 0},
+}};
+
+const SuitLook& look(Suit s) {
+  return kSuits.at(static_cast<std::size_t>(toInt(s) - 1));
+}
+
+// ---- Layout tables -----------------------------------------------------------------------
+
+// A placed emblem, in card pixels: centre, height and clockwise tilt in degrees.
+struct Pip {
+  double x, y, size, angle;
+};
+
+// Coins and cups stand in columns; swords and clubs in rows leaning gently together.
+constexpr std::array<Pip, 2> kRound2{{{35.5, 29, 21, 0}, {35.5, 67, 21, 0}}};
+constexpr std::array<Pip, 3> kRound3{{{35.5, 24, 18, 0}, {35.5, 48, 18, 0}, {35.5, 72, 18, 0}}};
+constexpr std::array<Pip, 4> kRound4{
+    {{23, 30, 19, 0}, {48, 30, 19, 0}, {23, 66, 19, 0}, {48, 66, 19, 0}}};
+constexpr std::array<Pip, 5> kRound5{
+    {{22, 27, 17, 0}, {49, 27, 17, 0}, {35.5, 48, 17, 0}, {22, 69, 17, 0}, {49, 69, 17, 0}}};
+constexpr std::array<Pip, 6> kRound6{{{23, 25, 17, 0},
+                                      {48, 25, 17, 0},
+                                      {23, 48, 17, 0},
+                                      {48, 48, 17, 0},
+                                      {23, 71, 17, 0},
+                                      {48, 71, 17, 0}}};
+constexpr std::array<Pip, 7> kRound7{{{22, 23, 15.5, 0},
+                                      {49, 23, 15.5, 0},
+                                      {35.5, 35.5, 15.5, 0},
+                                      {22, 48, 15.5, 0},
+                                      {49, 48, 15.5, 0},
+                                      {22, 73, 15.5, 0},
+                                      {49, 73, 15.5, 0}}};
+
+constexpr std::array<Pip, 2> kLong2{{{35.5, 48, 64, -27}, {35.5, 48, 64, 27}}};
+constexpr std::array<Pip, 3> kLong3{{{35.5, 48, 62, -31}, {35.5, 48, 62, 31}, {35.5, 48, 66, 0}}};
+constexpr std::array<Pip, 4> kLong4{
+    {{25, 30.5, 34, 6}, {46, 30.5, 34, -6}, {25, 65.5, 34, 6}, {46, 65.5, 34, -6}}};
+constexpr std::array<Pip, 5> kLong5{{{20, 30.5, 34, 5},
+                                     {35.5, 30.5, 34, 0},
+                                     {51, 30.5, 34, -5},
+                                     {25, 65.5, 34, 6},
+                                     {46, 65.5, 34, -6}}};
+constexpr std::array<Pip, 6> kLong6{{{20, 30.5, 34, 5},
+                                     {35.5, 30.5, 34, 0},
+                                     {51, 30.5, 34, -5},
+                                     {20, 65.5, 34, 5},
+                                     {35.5, 65.5, 34, 0},
+                                     {51, 65.5, 34, -5}}};
+constexpr std::array<Pip, 7> kLong7{{{17, 33, 30, 3},
+                                     {29, 33, 30, 1},
+                                     {42, 33, 30, -1},
+                                     {54, 33, 30, -3},
+                                     {20, 65.5, 34, 5},
+                                     {35.5, 65.5, 34, 0},
+                                     {51, 65.5, 34, -5}}};
+
+struct RankLayout {
+  std::span<const Pip> round;
+  std::span<const Pip> longPips;
+};
+
+// Rank positions 1 to 6: the cards 2 to 7.
+constexpr std::array<RankLayout, 6> kPipLayouts{{
+    {kRound2, kLong2},
+    {kRound3, kLong3},
+    {kRound4, kLong4},
+    {kRound5, kLong5},
+    {kRound6, kLong6},
+    {kRound7, kLong7},
+}};
+
+// A figure's emblem, in figure-drawing units (100 x 150). A round emblem is placed by its
+// centre; a long one by the point where the hand grips it.
+struct Figure {
+  const char* drawing;
+  Pip round;
+  Pip held;
+};
+
+// Rank positions 7 to 9: Sota, Caballo, Rey.
+constexpr std::array<Figure, 3> kFigures{{
+    {":/figures/sota.svg", {73, 57, 27, 0}, {69, 70, 80, 6}},
+    {":/figures/caballo.svg", {79, 43, 25, 0}, {74.5, 54.5, 58, 12}},
+    {":/figures/rey.svg", {71.5, 59, 27, 0}, {67.5, 72.5, 82, 4}},
+}};
+
+constexpr std::array<const char*, 10> kIndexText{"1", "2", "3",  "4",  "5",
+                                                 "6", "7", "10", "11", "12"};
+
+constexpr QRectF kCardRect{0, 0, 71, 96};
+constexpr QRectF kFigureRect{9, 8, 53, 79.5};
+constexpr QPointF kCardCentre{35.5, 48};
+constexpr double kFrameInset = 3.5;
+constexpr QRgb kPaper = 0xfffffbf2;
+
+// ---- Renderers and cache -------------------------------------------------------------------
+
+QColor shade(QRgb c) {
+  return QColor(c).darker(150);
+}
+
+// Figures and the wreath carry placeholder colours that take the suit's palette.
+QByteArray recoloured(QByteArray svg, Suit suit) {
+  const SuitLook& l = look(suit);
+  svg.replace("#ff00ff", QColor(l.primary).name().toLatin1());
+  svg.replace("#800080", shade(l.primary).name().toLatin1());
+  svg.replace("#00ffff", QColor(l.secondary).name().toLatin1());
+  svg.replace("#008080", shade(l.secondary).name().toLatin1());
+  return svg;
+}
+
+QSvgRenderer& renderer(const char* path, Suit palette = Suit::None) {
+  static std::map<std::pair<QString, Suit>, std::unique_ptr<QSvgRenderer>> cache;
+  initAssetsOnce();
+  auto& slot = cache[{QString::fromLatin1(path), palette}];
+  if (!slot) {
+    QFile file(QString::fromLatin1(path));
+    QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (palette != Suit::None) svg = recoloured(std::move(svg), palette);
+    slot = std::make_unique<QSvgRenderer>(svg);
+  }
+  return *slot;
+}
+
+QPixmap cached(const QString& key, QSize size, qreal dpr,
+               const std::function<void(QPainter&)>& paint) {
+  static QHash<QString, QPixmap> cache;
+  const QString fullKey =
+      QStringLiteral("%1/%2x%3@%4").arg(key).arg(size.width()).arg(size.height()).arg(dpr);
+  if (auto it = cache.constFind(fullKey); it != cache.constEnd()) return *it;
+  QPixmap pm(QSize(qCeil(size.width() * dpr), qCeil(size.height() * dpr)));
   pm.setDevicePixelRatio(dpr);
-  pm.fill(fill);
+  pm.fill(Qt::transparent);
+  {
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    paint(p);
+  }
+  cache.insert(fullKey, pm);
   return pm;
 }
 
-QColor suitColour(Suit s) {
-  switch (s) {
-    case Suit::Bastos: return QColor(90, 110, 30);
-    case Suit::Copas: return QColor(190, 30, 30);
-    case Suit::Espadas: return QColor(30, 60, 170);
-    case Suit::Oros: return QColor(220, 160, 20);
-    case Suit::None: break;
-  }
-  return Qt::gray;
+// ---- Painting ------------------------------------------------------------------------------
+
+// Draws a suit's emblem centred on (x, y), `size` tall, tilted clockwise by `angle`.
+void paintEmblem(QPainter& p, Suit suit, const Pip& at) {
+  QSvgRenderer& r = renderer(look(suit).emblem);
+  const QSizeF vb = r.viewBoxF().size();
+  const double width = at.size * vb.width() / vb.height();
+  p.save();
+  p.translate(at.x, at.y);
+  p.rotate(at.angle);
+  r.render(&p, QRectF(-width / 2, -at.size / 2, width, at.size));
+  p.restore();
 }
+
+void paintPaper(QPainter& p) {
+  p.setPen(QPen(QColor(0x8a, 0x82, 0x74), 1));
+  p.setBrush(QColor(kPaper));
+  p.drawRoundedRect(kCardRect.adjusted(0.5, 0.5, -0.5, -0.5), 4.5, 4.5);
+}
+
+// The frame line; its breaks at the top-left and bottom-right tell the suit on a fanned hand.
+void paintFrame(QPainter& p, Suit suit) {
+  const SuitLook& l = look(suit);
+  const QRectF f = kCardRect.adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset);
+  constexpr double kRadius = 2.5;
+  constexpr double kFirstBreak = 8;
+  constexpr double kBreakPitch = 4.5;
+  constexpr double kBreakWidth = 2.5;
+  QPainterPath path;
+  // Top line from left to right, leaving the breaks open; the rest of the frame is whole.
+  double x = f.left() + kRadius;
+  path.moveTo(x, f.top());
+  for (int i = 0; i < l.pintas; ++i) {
+    const double gap = f.left() + kFirstBreak + i * kBreakPitch;
+    path.lineTo(gap, f.top());
+    path.moveTo(gap + kBreakWidth, f.top());
+  }
+  path.lineTo(f.right() - kRadius, f.top());
+  path.quadTo(f.right(), f.top(), f.right(), f.top() + kRadius);
+  path.lineTo(f.right(), f.bottom() - kRadius);
+  path.quadTo(f.right(), f.bottom(), f.right() - kRadius, f.bottom());
+  for (int i = 0; i < l.pintas; ++i) {
+    const double gap = f.right() - kFirstBreak - i * kBreakPitch;
+    path.lineTo(gap, f.bottom());
+    path.moveTo(gap - kBreakWidth, f.bottom());
+  }
+  path.lineTo(f.left() + kRadius, f.bottom());
+  path.quadTo(f.left(), f.bottom(), f.left(), f.bottom() - kRadius);
+  path.lineTo(f.left(), f.top() + kRadius);
+  path.quadTo(f.left(), f.top(), f.left() + kRadius, f.top());
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(l.ink), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+  p.drawPath(path);
+}
+
+// The Spanish index in the top-left corner and, upside down, in the bottom-right one.
+void paintIndices(QPainter& p, Suit suit, int rankPosition) {
+  QFont font(QStringLiteral("DejaVu Serif Condensed"));
+  font.setBold(true);
+  font.setPixelSize(11);
+  font.setStretch(rankPosition >= 7 ? QFont::Condensed : QFont::Unstretched);
+  p.setFont(font);
+  p.setPen(QColor(look(suit).ink));
+  const QString text = QString::fromLatin1(kIndexText.at(static_cast<std::size_t>(rankPosition)));
+  const QRectF box(4.5, 5, 13, 12);
+  for (int corner = 0; corner < 2; ++corner) {
+    p.save();
+    if (corner == 1) {
+      p.translate(kCardCentre);
+      p.rotate(180);
+      p.translate(-kCardCentre);
+    }
+    p.drawText(box, Qt::AlignCenter, text);
+    p.restore();
+  }
+}
+
+void paintAs(QPainter& p, Suit suit) {
+  renderer(":/ornaments/wreath.svg", suit).render(&p, QRectF(7.5, 21, 56, 56));
+  if (look(suit).shape == PipShape::Round) {
+    paintEmblem(p, suit, {35.5, 48, 36, 0});
+  } else {
+    paintEmblem(p, suit, {35.5, 48.5, 74, 0});
+  }
+}
+
+void paintFigure(QPainter& p, Suit suit, const Figure& fig) {
+  QSvgRenderer& r = renderer(fig.drawing, suit);
+  const QRectF vb = r.viewBoxF();
+  const double scale = kFigureRect.width() / vb.width();
+  const auto toCard = [&](QRectF rect) {
+    return QRectF(kFigureRect.left() + rect.left() * scale, kFigureRect.top() + rect.top() * scale,
+                  rect.width() * scale, rect.height() * scale);
+  };
+  r.render(&p, QStringLiteral("figure"), toCard(r.boundsOnElement(QStringLiteral("figure"))));
+  const SuitLook& l = look(suit);
+  Pip at = l.shape == PipShape::Round ? fig.round : fig.held;
+  at = {kFigureRect.left() + at.x * scale, kFigureRect.top() + at.y * scale, at.size * scale,
+        at.angle};
+  if (l.shape == PipShape::Long) {
+    // Move from the grip to the emblem's centre along its tilted axis.
+    const double along = (l.grip - 0.5) * at.size;
+    at.x += along * qSin(qDegreesToRadians(at.angle));
+    at.y -= along * qCos(qDegreesToRadians(at.angle));
+  }
+  paintEmblem(p, suit, at);
+  r.render(&p, QStringLiteral("hand"), toCard(r.boundsOnElement(QStringLiteral("hand"))));
+}
+
+void paintFace(QPainter& p, int imageIndex) {
+  const Suit suit = cardFromImageIndex(imageIndex).suit;
+  const int rankPosition = imageIndex % 10;
+  paintPaper(p);
+  paintFrame(p, suit);
+  if (rankPosition == 0) {
+    paintAs(p, suit);
+  } else if (rankPosition <= 6) {
+    const RankLayout& layout = kPipLayouts.at(static_cast<std::size_t>(rankPosition - 1));
+    for (const Pip& pip : look(suit).shape == PipShape::Round ? layout.round : layout.longPips) {
+      paintEmblem(p, suit, pip);
+    }
+  } else {
+    paintFigure(p, suit, kFigures.at(static_cast<std::size_t>(rankPosition - 7)));
+  }
+  paintIndices(p, suit, rankPosition);
+}
+
+// Fits an emblem into a square; swords and clubs lie on a diagonal to use its length.
+void paintEmblemInBox(QPainter& p, Suit suit, QRectF box, double diagonal = 45) {
+  const double side = qMin(box.width(), box.height());
+  const QPointF c = box.center();
+  if (look(suit).shape == PipShape::Round) {
+    paintEmblem(p, suit, {c.x(), c.y(), side * 0.92, 0});
+  } else {
+    paintEmblem(p, suit, {c.x(), c.y(), side * 1.3, diagonal});
+  }
+}
+
+constexpr std::array<Suit, 4> kAllSuits{Suit::Oros, Suit::Copas, Suit::Espadas, Suit::Bastos};
 
 }  // namespace
 
-QPixmap CardArt::face(int imageIndex, qreal dpr) {
-  initResources();
-  QPixmap pm = blank(kCardSize, dpr, Qt::white);
-  QPainter p(&pm);
-  const Suit suit = suitFromInt(imageIndex / 10 + 1);
-  static constexpr std::array<const char*, 10> kRanks{"1", "2", "3", "4", "5", "6", "7", "10", "11", "12"};
-  p.setPen(suitColour(suit));
-  p.drawRect(QRect(QPoint(0, 0), kCardSize).adjusted(0, 0, -1, -1));
-  p.drawText(QRect(QPoint(0, 0), kCardSize), Qt::AlignCenter,
-             QString("%1\n%2").arg(kRanks.at(imageIndex % 10)).arg(QString::fromUtf8(suitName(suit).data())));
-  return pm;
+QPixmap CardArt::face(int imageIndex, qreal devicePixelRatio) {
+  if (imageIndex < 0 || imageIndex >= kCardImages) return {};
+  return cached(QStringLiteral("face%1").arg(imageIndex), kCardSize, devicePixelRatio,
+                [imageIndex](QPainter& p) { paintFace(p, imageIndex); });
 }
 
-QPixmap CardArt::back(qreal dpr) {
-  QPixmap pm = blank(kCardSize, dpr, QColor(150, 20, 30));
-  QPainter p(&pm);
-  p.setPen(QColor(240, 220, 180));
-  for (int i = -96; i < 71; i += 8) p.drawLine(i, 0, i + 96, 96);
-  return pm;
+QPixmap CardArt::back(qreal devicePixelRatio) {
+  return cached(QStringLiteral("back"), kCardSize, devicePixelRatio,
+                [](QPainter& p) { renderer(":/back.svg").render(&p, kCardRect); });
 }
 
-QPixmap CardArt::emblem(Suit suit, QSize size, qreal dpr) {
-  QPixmap pm = blank(size, dpr, Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(suitColour(suit));
-  p.drawEllipse(QRectF(QPointF(2, 2), QSizeF(size) - QSizeF(4, 4)));
-  return pm;
+QPixmap CardArt::emblem(Suit suit, QSize size, qreal devicePixelRatio) {
+  if (suit == Suit::None || size.isEmpty()) return {};
+  return cached(QStringLiteral("emblem%1").arg(toInt(suit)), size, devicePixelRatio,
+                [suit, size](QPainter& p) { paintEmblemInBox(p, suit, QRectF(QPointF(), size)); });
 }
 
 QIcon CardArt::programIcon() {
-  initResources();
-  return QIcon(QStringLiteral(":/icons/vantrel.svg"));
+  static const QIcon icon = [] {
+    QIcon result;
+    for (int side : {16, 24, 32, 48, 64, 128, 256}) {
+      result.addPixmap(cached(QStringLiteral("icon"), QSize(side, side), 1.0, [side](QPainter& p) {
+        renderer(":/icons/vantrel.svg").render(&p, QRectF(0, 0, side, side));
+      }));
+    }
+    return result;
+  }();
+  return icon;
 }
 
-QPixmap CardArt::logo(qreal dpr) {
-  initResources();
-  QPixmap pm = blank({133, 132}, dpr, Qt::black);
-  QPainter p(&pm);
-  QSvgRenderer(QStringLiteral(":/icons/vantrel.svg")).render(&p, QRectF(16, 16, 100, 100));
-  return pm;
+QPixmap CardArt::logo(qreal devicePixelRatio) {
+  return cached(QStringLiteral("logo"), {133, 132}, devicePixelRatio, [](QPainter& p) {
+    renderer(":/logo.svg").render(&p, QRectF(0, 0, 133, 132));
+    // The four emblems ride the ring, the sword and the club along it.
+    constexpr double kRing = 45;
+    constexpr std::array<double, 4> kTilt{0, 0, 45, -45};
+    for (std::size_t i = 0; i < kAllSuits.size(); ++i) {
+      const double a = qDegreesToRadians(-135.0 + 90.0 * static_cast<double>(i));
+      const QPointF c(66.5 + kRing * qCos(a), 66 + kRing * qSin(a));
+      paintEmblemInBox(p, kAllSuits.at(i), QRectF(c - QPointF(10.5, 10.5), QSizeF(21, 21)),
+                       kTilt.at(i));
+    }
+  });
 }
 
-QPixmap CardArt::deckCredit(qreal dpr) { return blank({125, 46}, dpr, QColor(250, 240, 210)); }
+QPixmap CardArt::deckCredit(qreal devicePixelRatio) {
+  return cached(QStringLiteral("deckCredit"), {125, 46}, devicePixelRatio, [](QPainter& p) {
+    p.setPen(QPen(QColor(0x06, 0x3d, 0x18), 1));
+    p.setBrush(QColor(0x13, 0x72, 0x34));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 124, 45), 5, 5);
+    // A fan of the four Ases over a back.
+    constexpr double kScale = 0.4;
+    const std::array<int, 5> cards{-1, asImageIndex(Suit::Bastos), asImageIndex(Suit::Copas),
+                                   asImageIndex(Suit::Espadas), asImageIndex(Suit::Oros)};
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      p.save();
+      p.translate(16 + 23.0 * static_cast<double>(i), 24);
+      p.rotate(-10 + 5.0 * static_cast<double>(i));
+      p.scale(kScale, kScale);
+      p.translate(-kCardCentre);
+      if (cards.at(i) < 0) {
+        renderer(":/back.svg").render(&p, kCardRect);
+      } else {
+        paintFace(p, cards.at(i));
+      }
+      p.restore();
+    }
+  });
+}
 
-QPixmap CardArt::contactBanner(qreal dpr) { return blank({156, 48}, dpr, QColor(40, 90, 60)); }
+QPixmap CardArt::contactBanner(qreal devicePixelRatio) {
+  return cached(QStringLiteral("contactBanner"), {156, 48}, devicePixelRatio, [](QPainter& p) {
+    renderer(":/banner.svg").render(&p, QRectF(0, 0, 156, 48));
+    for (std::size_t i = 0; i < kAllSuits.size(); ++i) {
+      const double x = 56 + 25.0 * static_cast<double>(i);
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(kPaper));
+      p.drawEllipse(QPointF(x + 11, 24), 11.5, 11.5);
+      paintEmblemInBox(p, kAllSuits.at(i), QRectF(x + 1, 14, 20, 20));
+    }
+  });
+}
 
 }  // namespace vantrel

@@ -3,7 +3,9 @@
 // would have been shown or opened.
 #include <QStringList>
 #include <deque>
+#include <functional>
 
+#include "engine/pause.h"
 #include "platform/desktop.h"
 
 namespace vantrel::testing {
@@ -24,14 +26,25 @@ class FakeDesktop final : public Desktop {
     return answer;
   }
   void openUrl(const QString& url) override { opened << url; }
-  void processEvents() override { ++eventRounds; }
+  void processEvents() override {
+    ++eventRounds;
+    if (onProcessEvents) onProcessEvents();
+  }
   QSize screenSizeTwips() const override { return screen; }
 
   std::vector<Box> boxes;
   std::deque<bool> answers;  // answers to OK/Cancel boxes, in order; OK when empty
   QStringList opened;
   int eventRounds = 0;
+  // Runs inside every round of event processing, as a menu choice made mid-deal would.
+  std::function<void()> onProcessEvents;
   QSize screen{1920 * 15, 1080 * 15};
+};
+
+// The trick pause, without the waiting.
+class NoPause final : public Pause {
+ public:
+  void wait(double) override {}
 };
 
 }  // namespace vantrel::testing

@@ -1,0 +1,51 @@
+#include "engine/cards.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace vantrel {
+
+namespace {
+
+// Strength by rank position 1..10 (As, 2, 3, 4, 5, 6, 7, Sota, Caballo, Rey).
+constexpr std::array<Strength, 11> kStrengthOfRank{0, 10, 1, 9, 2, 3, 4, 5, 6, 7, 8};
+
+constexpr int rankOfStrength(Strength s) {
+  for (int rank = 1; rank <= 10; ++rank) {
+    if (kStrengthOfRank[static_cast<std::size_t>(rank)] == s) return rank;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string_view suitName(Suit s) {
+  switch (s) {
+    case Suit::Bastos:
+      return "Bastos";
+    case Suit::Copas:
+      return "Copas";
+    case Suit::Espadas:
+      return "Espadas";
+    case Suit::Oros:
+      return "Oros";
+    case Suit::None:
+      break;
+  }
+  return {};
+}
+
+Card cardFromNumber(int cardNumber) {
+  if (cardNumber < 1 || cardNumber > kDeckSize) throw std::out_of_range("card number");
+  const int rank = (cardNumber - 1) % 10 + 1;
+  return Card{suitFromInt((cardNumber - 1) / 10 + 1),
+              kStrengthOfRank[static_cast<std::size_t>(rank)]};
+}
+
+int CardImageIndex(Strength strength, Suit suit) {
+  const int rank = rankOfStrength(strength);
+  if (rank == 0 || suit == Suit::None) throw std::out_of_range("card");
+  return (toInt(suit) - 1) * 10 + rank - 1;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,35 @@
+#include "engine/deck.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace vantrel {
+
+void RefillDeck(DealState& deal, bool withTwos) {
+  deal.Deck.fill(1);
+  deal.Deck[0] = 0;
+  if (!withTwos) {
+    for (const int two : {2, 12, 22, 32}) deal.Deck[static_cast<std::size_t>(two)] = 0;
+  }
+}
+
+int cardsLeft(const DealState& deal) {
+  int left = 0;
+  for (int n = 1; n <= kDeckSize; ++n) left += deal.Deck[static_cast<std::size_t>(n)];
+  return left;
+}
+
+Card DrawCard(GameState& state, RandomSource& random) {
+  // Retrying on an empty deck would never end.
+  if (cardsLeft(state.deal) == 0) throw std::logic_error("DrawCard: the deck is empty");
+  int n = 0;
+  do {
+    n = static_cast<int>(std::floor(random.uniform() * kDeckSize)) + 1;
+  } while (n < 1 || n > kDeckSize || state.deal.Deck[static_cast<std::size_t>(n)] == 0);
+  state.deal.Deck[static_cast<std::size_t>(n)] = 0;
+  const Card card = cardFromNumber(n);
+  state.drawn = DrawResult{n, card.suit, card.strength};
+  return card;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,125 @@
+#include "engine/schedule.h"
+
+#include <algorithm>
+
+namespace vantrel {
+
+namespace {
+
+enum class Shape { Subir, Bajar, Todas };
+
+struct BlockRule {
+  Shape shape;
+  char letter;  // the DealType of every deal of the block
+};
+
+// Indexed like kBlockButtons.
+constexpr std::array<BlockRule, 8> kBlockRules{{
+    {Shape::Subir, 'N'},
+    {Shape::Bajar, 'N'},
+    {Shape::Todas, 'N'},
+    {Shape::Todas, 'C'},
+    {Shape::Todas, 'S'},
+    {Shape::Todas, 'O'},
+    {Shape::Todas, 'U'},
+    {Shape::Todas, 'L'},
+}};
+
+constexpr BlockStrings kWithoutTwos{"0101010102030405060708", "0807060504030201010101", "09090909"};
+constexpr BlockStrings kWithTwos{"010101010203040506070809", "090807060504030201010101",
+                                 "10101010"};
+
+struct GameTypeInfo {
+  std::string_view caption;
+  std::string_view toolTip;
+  std::array<std::string_view, 5> blocks;  // empty names past the last
+};
+
+constexpr std::array<GameTypeInfo, 4> kGameTypes{{
+    {"ESTANDAR.", "Subir, Todas, Bajar, Subastada.", {"Subir", "Todas", "Bajar", "Subasta"}},
+    {"PENSEMOS.",
+     "Subir, Todas, Oros, Bajar, Libre.",
+     {"Subir", "Todas", "Oros", "Bajar", "Libre"}},
+    {"A SUDAR.", "Subir, Ciega, Nula, Bajar.", {"Subir", "Ciega", "Nula", "Bajar"}},
+    {"PERSONALIZADA -->", "", {}},
+}};
+
+// A value outside the enumeration (a cast from a hand-edited number) reads as the standard game.
+const GameTypeInfo& infoOf(GameType t) {
+  const auto index = static_cast<std::size_t>(t);
+  return kGameTypes[index < kGameTypes.size() ? index : 0];
+}
+
+std::string_view cardsOf(Shape shape, const BlockStrings& strings) {
+  switch (shape) {
+    case Shape::Subir:
+      return strings.mstrSubir;
+    case Shape::Bajar:
+      return strings.mstrBajar;
+    case Shape::Todas:
+      break;
+  }
+  return strings.mstrTodas;
+}
+
+void appendBlock(Schedule& schedule, std::string_view name, const BlockStrings& strings) {
+  const auto button = std::find_if(kBlockButtons.begin(), kBlockButtons.end(),
+                                   [name](const BlockButton& b) { return b.caption == name; });
+  if (button == kBlockButtons.end()) return;
+  const BlockRule& rule = kBlockRules[static_cast<std::size_t>(button - kBlockButtons.begin())];
+  const std::string_view cards = cardsOf(rule.shape, strings);
+  schedule.mstrNumCart += cards;
+  schedule.mstrTipJug.append(cards.size() / 2, rule.letter);
+}
+
+}  // namespace
+
+const std::array<BlockButton, 8> kBlockButtons{{
+    {"Subir", "4 rondas de 1 carta y se va subiendo."},
+    {"Bajar", "Se va bajando y al final 4 rondas de 1 carta."},
+    {"Todas", "Se reparten todas. Con triunfo."},
+    {"Ciega", "Se pide sin ver el triunfo."},
+    {"Subasta", "Se pide sin ver el triunfo."},
+    {"Oros", "Se reparten todas y pinta Oros."},
+    {"Nula", "Todos se piden 0 bazas."},
+    {"Libre", "No hay triunfos."},
+}};
+
+std::string_view gameTypeCaption(GameType t) {
+  return infoOf(t).caption;
+}
+
+std::string_view gameTypeToolTip(GameType t) {
+  return infoOf(t).toolTip;
+}
+
+std::vector<std::string> gameTypeBlocks(GameType t) {
+  std::vector<std::string> blocks;
+  for (const std::string_view name : infoOf(t).blocks) {
+    if (!name.empty()) blocks.emplace_back(name);
+  }
+  return blocks;
+}
+
+BlockStrings blockStrings(bool withTwos) {
+  return withTwos ? kWithTwos : kWithoutTwos;
+}
+
+std::optional<Schedule> composeSchedule(GameType type, const std::vector<std::string>& customBlocks,
+                                        bool withTwos) {
+  return composeSchedule(type, customBlocks, blockStrings(withTwos));
+}
+
+std::optional<Schedule> composeSchedule(GameType type, const std::vector<std::string>& customBlocks,
+                                        const BlockStrings& strings) {
+  // A ready-made type is exactly the blocks it lists, so one path composes both.
+  const std::vector<std::string> blocks =
+      type == GameType::Personalizada ? customBlocks : gameTypeBlocks(type);
+  Schedule schedule;
+  for (const std::string& name : blocks) appendBlock(schedule, name, strings);
+  schedule.mintManos = static_cast<int>(schedule.mstrTipJug.size());
+  if (schedule.mintManos == 0) return std::nullopt;
+  return schedule;
+}
+
+}  // namespace vantrel

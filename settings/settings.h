@@ -1,0 +1,46 @@
+#pragma once
+// The user's choices kept between runs, in <program folder><base name>.ini, section
+// OPCIONES. Nothing is cached and no file is held open: every read and every write
+// addresses the file anew, as the program has always done.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/options.h"
+#include "platform/program_path.h"
+
+namespace vantrel {
+
+inline constexpr std::string_view kSettingsSection = "OPCIONES";
+// The longest value a read returns, in characters.
+inline constexpr std::size_t kMaxSettingLength = 255;
+inline constexpr std::size_t kCustomEntries = 9;
+
+// The values the table and the set-up dialog share for the whole run.
+struct SettingsValues {
+  OptionValues gstrOpciones;                            // OROSDOBLE .. FALLOTRIUNFO, "S"/"N"
+  std::array<std::string, 4> gstrNombres;               // seats 1..4
+  std::array<std::string, kCustomEntries> gstrJugadas;  // custom list, JUGADA1..9
+  int mintPartida = 0;                                  // TIPO, 0..3
+};
+
+// <folder><base name>.ini; the folder already ends in its separator.
+std::string settingsFilePath(const ProgramPath& program);
+
+// The stored value, cut to kMaxSettingLength characters; when it is empty and the
+// default is not blank, the default is written back and returned.
+std::string ReadSetting(const ProgramPath& program, std::string_view section, std::string_view key,
+                        std::string_view defaultValue);
+
+// Creates the file and the section when needed; a failed write goes unnoticed.
+void WriteSetting(const ProgramPath& program, std::string_view section, std::string_view key,
+                  std::string_view value);
+
+// Reads the eighteen keys with their defaults; the first start creates the file.
+SettingsValues LoadSettings(const ProgramPath& program);
+
+// Writes all eighteen keys.
+void SaveSettings(const ProgramPath& program, const SettingsValues& values);
+
+}  // namespace vantrel

@@ -1,0 +1,112 @@
+#include "engine/scoring.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+OptionValues options(bool orosDoble, bool deMenosDoble) {
+  return {orosDoble ? "S" : "N", "S", deMenosDoble ? "S" : "N", "N"};
+}
+
+TEST(Scoring, PointsOfADeal) {
+  struct Case {
+    int bid, tricks;
+    Suit trump;
+    bool orosDoble, deMenosDoble;
+    int points;
+  };
+  const Case cases[] = {
+      {0, 0, Suit::Bastos, false, false, 10},  {3, 3, Suit::Bastos, false, false, 25},
+      {2, 4, Suit::Bastos, false, true, -10},  // taking more is never doubled
+      {4, 1, Suit::Bastos, false, false, -15}, {4, 1, Suit::Bastos, false, true, -30},
+      {1, 1, Suit::Oros, true, false, 30},     {1, 0, Suit::Oros, true, false, -10},
+      {1, 0, Suit::Oros, true, true, -20},     {3, 1, Suit::Oros, true, true, -40},
+      {1, 1, Suit::Copas, true, false, 15},    {1, 1, Suit::None, true, true, 15},
+      {1, 1, Suit::Oros, false, false, 15},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(dealPoints(c.bid, c.tricks, c.trump, options(c.orosDoble, c.deMenosDoble)), c.points)
+        << "bid " << c.bid << " took " << c.tricks << " trump " << toInt(c.trump);
+  }
+}
+
+TEST(Scoring, RankingTexts) {
+  const PerSeat<std::string> names{"", "Ana", "Beto", "Carla", "Dani"};
+  const std::string pad(11, ' ');
+  EXPECT_EQ(rankingText(names, {0, 30, 30, 20, 10}),
+            "Fin de partida. Clasificación final:\r\r" + pad + "1º.- Ana\r" + pad +
+                "       Beto\r" + pad + "3º.- Carla\r" + pad + "4º.- Dani\r");
+  // The exchange sort moves the tied pair: Beto before Ana.
+  EXPECT_EQ(rankingText(names, {0, 10, 10, 20, 5}), "Fin de partida. Clasificación final:\r\r" +
+                                                        pad + "1º.- Carla\r" + pad + "2º.- Beto\r" +
+                                                        pad + "       Ana\r" + pad + "4º.- Dani\r");
+}
+
+TEST(Scoring, HeaderAndLabels) {
+  const std::string header = headerLine({"", "Jugador", "Disgusto ", "Gusto", "Susto"});
+  EXPECT_EQ(header, "   Jugador  Disgusto Gusto    Susto    ");
+  EXPECT_EQ(header.size(), 39u);
+  EXPECT_EQ(dealLabel(1, 'N'), "1  ");
+  EXPECT_EQ(dealLabel(10, 'N'), "10 ");
+  EXPECT_EQ(dealLabel(10, 'S'), "S  ");
+  EXPECT_EQ(firstDealLine("1  "), "1  0        0        0        0        ");
+}
+
+TEST(Scoring, LinesOfTheTwoDealExample) {
+  const auto first = scoreDealLines(firstDealLine("1  "), "1  ", {0, 15, -5, 10, -5});
+  EXPECT_EQ(first.entryLine, "1  0+15     0-5      0+10     0-5      ");
+  EXPECT_EQ(first.totalsLine, "1  15       -5       10       -5       ");
+  const auto second = scoreDealLines(first.totalsLine, "   ", {0, -5, 15, 10, -5});
+  EXPECT_EQ(second.entryLine, "1  15-5     -5+15    10+10    -5-5     ");
+  EXPECT_EQ(second.totalsLine, "   10       10       20       -10      ");
+  EXPECT_EQ(second.newTotals, (PerSeat<int>{0, 10, 10, 20, -10}));
+}
+
+TEST(Scoring, WideColumnsStaySeparateAndReadBack) {
+  const auto lines =
+      scoreDealLines("4  99999999 -5       0        12345678 ", "5  ", {0, 25, -5, 10, -10});
+  EXPECT_EQ(lines.entryLine, "4  99999999+25 -5-5     0+10     12345678-10 ");
+  EXPECT_EQ(lines.totalsLine, "5  100000024 -10      10       12345668 ");
+  EXPECT_EQ(scoreColumns(lines.entryLine),
+            (std::array<std::string, 4>{"99999999+25", "-5-5", "0+10", "12345678-10"}));
+  EXPECT_EQ(scoreColumns(lines.totalsLine),
+            (std::array<std::string, 4>{"100000024", "-10", "10", "12345668"}));
+  EXPECT_EQ(ParseScoreEntry(scoreColumns(lines.entryLine)[0]).newTotal, 100000024);
+}
+
+TEST(Scoring, ColumnsOfStandardLines) {
+  EXPECT_EQ(scoreColumns("1  0+15     0-5      0+10     0-5      "),
+            (std::array<std::string, 4>{"0+15", "0-5", "0+10", "0-5"}));
+  EXPECT_EQ(scoreColumns("S  "), (std::array<std::string, 4>{}));
+  EXPECT_EQ(scoreColumns(""), (std::array<std::string, 4>{}));
+}
+
+TEST(Scoring, ParseScoreEntry) {
+  struct Case {
+    const char* text;
+    double prev;
+    std::optional<int> next;
+  };
+  const Case cases[] = {
+      {"0+15", 0, 15},
+      {"0+15     ", 0, 15},
+      {"-15-10", -15, -25},
+      {"-15+20", -15, 5},
+      {"15", kNoScoreEntry, std::nullopt},
+      {"-5", kNoScoreEntry, std::nullopt},
+      {"", kNoScoreEntry, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const ScoreEntry e = ParseScoreEntry(c.text);
+    EXPECT_EQ(e.prevTotal, c.prev) << c.text;
+    EXPECT_EQ(e.newTotal, c.next) << c.text;
+  }
+}
+
+TEST(Scoring, SheetListsUpToTheFirstEmptyLine) {
+  EXPECT_EQ(scoreSheetLines({"h", "1", "", "3"}), (std::vector<std::string>{"h", "1"}));
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,183 @@
+#include "engine/trick_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "engine/deal_fixture.h"
+
+namespace vantrel {
+namespace {
+
+using testing::card;
+using testing::cards;
+using testing::playPosition;
+
+struct LegalityCase {
+  const char* name;
+  Suit trump;
+  bool falloTriunfo;
+  const char* trick;  // cards already played, in order
+  const char* hand;
+  const char* verdicts;  // per slot: L legal, x refused
+};
+
+std::string verdictsOf(GameState& state) {
+  std::string out;
+  for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {
+    out += IsLegalPlay(state, slot) ? 'L' : 'x';
+  }
+  return out;
+}
+
+std::ostream& operator<<(std::ostream& os, const LegalityCase& c) {
+  return os << c.name;
+}
+
+class Legality : public ::testing::TestWithParam<LegalityCase> {};
+
+TEST_P(Legality, VerdictPerSlot) {
+  const LegalityCase& c = GetParam();
+  GameState state = playPosition(c.trump, c.hand, c.trick, c.falloTriunfo);
+  EXPECT_EQ(verdictsOf(state), c.verdicts);
+}
+
+// Asking again after any number of refused cards, in another order, changes nothing.
+TEST_P(Legality, AskingAgainGivesTheSameVerdicts) {
+  const LegalityCase& c = GetParam();
+  GameState state = playPosition(c.trump, c.hand, c.trick, c.falloTriunfo);
+  const HandAnalysis before = state.analysis;
+  const std::string first = verdictsOf(state);
+  std::string reversed(first.size(), '?');
+  for (int slot = state.deal.CardsThisDeal; slot >= 1; --slot) {
+    reversed[slot - 1] = IsLegalPlay(state, slot) ? 'L' : 'x';
+    EXPECT_EQ(state.trick.CandidateLegal, reversed[slot - 1] == 'L');
+  }
+  EXPECT_EQ(reversed, first);
+  EXPECT_EQ(verdictsOf(state), first);
+  const int seat = state.trick.Turn;
+  EXPECT_EQ(state.analysis.TrumpCount[seat], before.TrumpCount[seat]);
+  EXPECT_EQ(state.analysis.LedSuitCount[seat], before.LedSuitCount[seat]);
+  EXPECT_EQ(state.analysis.OtherSuitCount[seat], before.OtherSuitCount[seat]);
+  EXPECT_EQ(state.analysis.TrumpStrengths[seat], before.TrumpStrengths[seat]);
+  EXPECT_EQ(state.analysis.LedSuitStrengths[seat], before.LedSuitStrengths[seat]);
+}
+
+constexpr Suit O = Suit::Oros;
+constexpr Suit kNoTrump = Suit::None;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Legality,
+    ::testing::Values(LegalityCase{"LeadingAnyCard", O, false, "", "AB 5C 2O", "LLL"},
+                      LegalityCase{"LeadingAnyCardFalloOn", O, true, "", "AB 5C 2O", "LLL"},
+                      // Holding the led suit: the winning card is forced; off-suit cards never.
+                      LegalityCase{"FollowMustWin", O, false, "RB", "AB 4B 3O", "Lxx"},
+                      LegalityCase{"FollowAnyWinnerWillDo", O, false, "RB", "AB 3B 4B", "LLx"},
+                      LegalityCase{"FollowAfterTrumped", O, false, "RB 2O", "AB 4B 3O", "LLx"},
+                      LegalityCase{"FollowNoneCanWin", O, false, "AB", "RB 4B 7C", "LLx"},
+                      LegalityCase{"FollowAtFourthPlace", O, false, "2B 3B 4C", "AB 4B", "Lx"},
+                      LegalityCase{"TrumpLedMustOvertrump", O, false, "5O", "4O 7O AB", "xLx"},
+                      // Void in the led suit, holding trumps.
+                      LegalityCase{"VoidTrumpCanWin", O, false, "RB", "2O 5C 7E", "Lxx"},
+                      LegalityCase{"VoidNoTrumpCanWin", O, false, "RB 3O", "2O 5C", "LL"},
+                      LegalityCase{"VoidMustOvertrump", O, false, "RB 5O", "4O 7O 5C", "xLx"},
+                      LegalityCase{"VoidFalloTrumpCanWin", O, true, "RB", "2O 5C", "Lx"},
+                      LegalityCase{"VoidFalloNoTrumpCanWin", O, true, "RB AO", "2O 5C", "Lx"},
+                      LegalityCase{"VoidFalloMustOvertrump", O, true, "RB 5O", "4O 7O 5C", "xLx"},
+                      // Void without trumps.
+                      LegalityCase{"VoidWithoutTrumps", O, false, "RB", "5C 7E", "LL"},
+                      LegalityCase{"VoidWithoutTrumpsFallo", O, true, "RB", "5C 7E", "LL"},
+                      // No trump in the deal.
+                      LegalityCase{"NoTrumpFollow", kNoTrump, false, "RB", "AB 4B 3O", "Lxx"},
+                      LegalityCase{"NoTrumpVoid", kNoTrump, true, "RB", "5C 7E AO", "LLL"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WinCase {
+  const char* name;
+  Suit trump;
+  const char* trick;
+  const char* candidate;
+  bool wins;
+};
+
+std::ostream& operator<<(std::ostream& os, const WinCase& c) {
+  return os << c.name;
+}
+
+class WouldWin : public ::testing::TestWithParam<WinCase> {};
+
+TEST_P(WouldWin, JudgesTheTrickAsItStands) {
+  const WinCase& c = GetParam();
+  GameState state = playPosition(c.trump, "2B", c.trick);
+  const int position = state.deal.TurnPosition;
+  EXPECT_EQ(WouldWinTrick(state, card(c.candidate)), c.wins);
+  EXPECT_EQ(state.trick.CandidateWins, c.wins);
+  EXPECT_EQ(state.trick.TrickCards[position], card(c.candidate));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WouldWin,
+                         ::testing::Values(WinCase{"Leading", O, "", "2B", true},
+                                           WinCase{"HigherOfLedSuit", O, "RB", "AB", true},
+                                           WinCase{"LowerOfLedSuit", O, "RB", "4B", false},
+                                           WinCase{"OffSuit", O, "2B", "AC", false},
+                                           WinCase{"TrumpOnOffSuit", O, "AB", "2O", true},
+                                           WinCase{"HigherTrumpOnTrumpLead", O, "5O", "7O", true},
+                                           WinCase{"LedSuitAfterTrumped", O, "RB 2O", "AB", false},
+                                           WinCase{"Overtrump", O, "RB 2O", "4O", true},
+                                           WinCase{"Undertrump", O, "RB 5O", "4O", false},
+                                           WinCase{"FourthBeatsAll", O, "2B 3B 4C", "AB", true},
+                                           WinCase{"FourthBelowSecond", O, "2B 3B 4C", "RB", false},
+                                           WinCase{"NoTrumpOffSuitAs", kNoTrump, "RB", "AO", false},
+                                           WinCase{"NoTrumpLedSuit", kNoTrump, "RB AO", "AB",
+                                                   true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WinningPosition, CompleteTricks) {
+  struct Row {
+    Suit trump;
+    const char* trick;
+    int winner;
+  };
+  const Row rows[] = {
+      {O, "2B 3B 4C AB", 4},        {O, "RB AB 2O 4O", 4}, {O, "RB AB 5O 4O", 3},
+      {O, "3B 2C 4E 5B", 1},        {O, "5O AB 7O 3O", 4}, {kNoTrump, "RB AO AC 3B", 4},
+      {kNoTrump, "AB AO AC 3B", 1},
+  };
+  for (const Row& row : rows) {
+    PerPosition<Card> trick{};
+    const auto list = cards(row.trick);
+    for (int k = 1; k <= kSeats; ++k) trick[k] = list[k - 1];
+    EXPECT_EQ(WinningPosition(trick, row.trump), row.winner) << row.trick;
+  }
+}
+
+TEST(AnalyseHand, CountsUnplayedCardsAgainstLedSuitAndTrump) {
+  // Bastos led, Oros trump: the trumps are off-suit too.
+  GameState state = playPosition(O, "AB 4B 3C 7O 2O", "RB");
+  state.deal.Played[2][2] = true;
+  AnalyseHand(state, 2);
+  EXPECT_EQ(state.analysis.LedSuitCount[2], 1);
+  EXPECT_EQ(state.analysis.LedSuitStrengths[2][1], 10);
+  EXPECT_EQ(state.analysis.TrumpCount[2], 2);
+  EXPECT_EQ(state.analysis.TrumpStrengths[2][1], 5);
+  EXPECT_EQ(state.analysis.TrumpStrengths[2][2], 1);
+  EXPECT_EQ(state.analysis.OtherSuitCount[2], 3);
+}
+
+TEST(AnalyseHand, NoTrickOpenCountsEveryCardOffSuit) {
+  GameState state = playPosition(O, "AB 3C 7O 2O", "");
+  EXPECT_EQ(state.analysis.LedSuitCount[2], 0);
+  EXPECT_EQ(state.analysis.OtherSuitCount[2], 4);
+  EXPECT_EQ(state.analysis.TrumpCount[2], 2);
+}
+
+TEST(AnalyseHand, TrumpLedCountsTrumpsAsLedSuit) {
+  GameState state = playPosition(O, "AB 7O 2O", "5O");
+  EXPECT_EQ(state.analysis.LedSuitCount[2], 2);
+  EXPECT_EQ(state.analysis.TrumpCount[2], 2);
+  EXPECT_EQ(state.analysis.OtherSuitCount[2], 1);
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,192 @@
+#pragma once
+// A table window for tests: a temporary settings folder, a scripted desktop, a seeded
+// random source and no trick pause. It plays the human's part only through the window:
+// it clicks the bid buttons, the cards of the hand row and the continue button, and it
+// answers the modal windows (set-up dialog, trump chooser, score sheet) as they open.
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/random.h"
+#include "ui/config_dialog.h"
+#include "ui/fake_desktop.h"
+#include "ui/played_cards.h"
+#include "ui/score_sheet.h"
+#include "ui/table_window.h"
+#include "ui/trump_chooser.h"
+#include "ui/twips.h"
+
+namespace vantrel::testing {
+
+inline Schedule scheduleOf(const std::string& cards, const std::string& types) {
+  return Schedule{cards, types, static_cast<int>(types.size())};
+}
+
+inline GameSetup setupOf(Schedule schedule, OptionValues options = {"S", "N", "N", "N"}) {
+  GameSetup setup;
+  setup.names = {"", "Jugador", "Disgusto", "Gusto", "Susto"};
+  setup.schedule = std::move(schedule);
+  setup.options = std::move(options);
+  return setup;
+}
+
+class TableFixture {
+ public:
+  // What the modal windows are answered with.
+  std::function<void(frmConfig&)> onSetupDialog;  // should end with OK
+  int trumpButtonFromLeft = 0;                     // 0..3
+  int trumpChoices = 0;
+  std::vector<std::vector<std::string>> sheetsShown;  // each score sheet's list, when shown
+  std::vector<ScoreGraph> graphsShown;
+
+  explicit TableFixture(std::uint64_t seed)
+      : random_(seed),
+        window_(std::make_unique<frmMain>(
+            desktop, random_, pause_,
+            ProgramPath{folder_.path().toStdString() + "/", "vantrel"})) {
+    window_->show();
+    // The modal windows run their own loops; this answers them from inside.
+    pilot_.setInterval(1);
+    QObject::connect(&pilot_, &QTimer::timeout, [this] { answerModal(); });
+    pilot_.start();
+  }
+
+  frmMain& window() { return *window_; }
+  GameState& state() { return window_->game().state(); }
+  ProgramPath program() const { return {folder_.path().toStdString() + "/", "vantrel"}; }
+
+  template <class T = QWidget>
+  T* find(const QString& name) const {
+    T* w = window_->findChild<T*>(name);
+    if (!w) qFatal("no control %s", qPrintable(name));
+    return w;
+  }
+  QLabel* label(const QString& name) const { return find<QLabel>(name); }
+  QPushButton* button(const QString& name) const { return find<QPushButton>(name); }
+  QLabel* card(int i) const { return label(QStringLiteral("imgCarta%1").arg(i)); }
+  QPushButton* bidButton(int k) const { return button(QStringLiteral("cmdBazas%1").arg(k)); }
+  QPushButton* continueButton() const { return button(QStringLiteral("cmdContinuar")); }
+  QString message() const {
+    QLabel* m = label(QStringLiteral("lblMensaje"));
+    return m->isVisible() ? m->text() : QString();
+  }
+
+  void begin(Schedule schedule, OptionValues options = {"S", "N", "N", "N"}) {
+    window_->game().BeginGame(setupOf(std::move(schedule), std::move(options)));
+  }
+
+  bool humanMustBid() const { return bidButton(0)->isVisible(); }
+  bool humanMustPlay() const {
+    const QString m = message();
+    return m == QStringLiteral("Echa una carta") || m == QStringLiteral("No es una carta válida.");
+  }
+
+  // The first enabled bid button, as a player clicking from the left would.
+  void clickFirstEnabledBid() {
+    for (int k = 0; k <= kMaxCardsPerPlayer; ++k) {
+      QPushButton* b = bidButton(k);
+      if (b->isVisible() && b->isEnabled()) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        return;
+      }
+    }
+    QFAIL("no bid button to click");
+  }
+
+  // The human's hand row, left to right.
+  std::vector<int> handRow() const {
+    std::vector<int> row;
+    for (int i = 0; i < kCardImages; ++i) {
+      if (card(i)->isVisible() && card(i)->y() == px(4440)) row.push_back(i);
+    }
+    std::sort(row.begin(), row.end(), [this](int a, int b) { return card(a)->x() < card(b)->x(); });
+    return row;
+  }
+
+  // Clicks the hand's cards from the left until one leaves the hand; returns it.
+  int playFirstLegalCard() {
+    for (int i : handRow()) {
+      const QPoint before = card(i)->pos();
+      QTest::mouseClick(card(i), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+      if (card(i)->pos() != before || !card(i)->isVisible()) return i;
+    }
+    qFatal("no card of the hand was accepted");
+  }
+
+  // Plays the human's turns until the table waits for the continue button or the game
+  // is over.
+  void playUntilIdle() {
+    for (int step = 0; step < 200; ++step) {
+      if (humanMustBid()) {
+        clickFirstEnabledBid();
+      } else if (humanMustPlay()) {
+        playFirstLegalCard();
+      } else {
+        return;
+      }
+    }
+    qFatal("the deal does not end");
+  }
+
+  // Deals and plays every remaining deal of the game.
+  int playToTheEnd() {
+    int deals = 0;
+    while (continueButton()->isVisible() && deals < 200) {
+      QTest::mouseClick(continueButton(), Qt::LeftButton);
+      playUntilIdle();
+      ++deals;
+    }
+    return deals;
+  }
+
+  // "Nuevo" from the menu, as F2 would choose it.
+  void chooseNewGame() { find<QAction>(QStringLiteral("MnuNew"))->trigger(); }
+
+  FakeDesktop desktop;
+
+ private:
+  void answerModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    if (auto* config = qobject_cast<frmConfig*>(modal)) {
+      if (onSetupDialog) {
+        onSetupDialog(*config);
+      } else {
+        QTest::mouseClick(config->findChild<QPushButton*>(QStringLiteral("cmdOk")),
+                          Qt::LeftButton);
+      }
+    } else if (auto* chooser = qobject_cast<frmPalo*>(modal)) {
+      std::vector<QWidget*> buttons;
+      for (int i = 0; i < 4; ++i) {
+        buttons.push_back(chooser->findChild<QWidget*>(QStringLiteral("cmdPalo%1").arg(i)));
+      }
+      std::sort(buttons.begin(), buttons.end(),
+                [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+      ++trumpChoices;
+      QTest::mouseClick(buttons[static_cast<std::size_t>(trumpButtonFromLeft)], Qt::LeftButton);
+    } else if (auto* sheet = qobject_cast<frmPuntos*>(modal)) {
+      auto* list = sheet->findChild<QListWidget*>(QStringLiteral("lstDatos"));
+      std::vector<std::string> lines;
+      for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
+      sheetsShown.push_back(std::move(lines));
+      graphsShown.push_back(sheet->graph());
+      QTest::keyClick(sheet, Qt::Key_Escape);
+    }
+  }
+
+  QTemporaryDir folder_;
+  SeededRandom random_;
+  NoPause pause_;
+  std::unique_ptr<frmMain> window_;
+  QTimer pilot_;
+};
+
+}  // namespace vantrel::testing

@@ -1,0 +1,220 @@
+#include "tools/sim/sim_args.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+namespace vantrel::sim {
+
+namespace {
+
+constexpr std::size_t kMaxBlocks = 9;      // the set-up dialog's list holds nine
+constexpr std::size_t kMaxNameLength = 8;  // "Nombres (max. 8 letras):"
+
+std::vector<std::string> splitCommas(std::string_view text) {
+  std::vector<std::string> parts;
+  for (;;) {
+    const auto comma = text.find(',');
+    parts.emplace_back(text.substr(0, comma));
+    if (comma == std::string_view::npos) return parts;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+std::optional<std::uint64_t> parseUnsigned(std::string_view text) {
+  std::uint64_t value = 0;
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// Code points of valid UTF-8, or nullopt.
+std::optional<std::size_t> utf8Length(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t extra = 0;
+    std::uint32_t cp = 0;
+    if (lead < 0x80) {
+      cp = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+      extra = 1;
+      cp = lead & 0x1Fu;
+    } else if ((lead & 0xF0) == 0xE0) {
+      extra = 2;
+      cp = lead & 0x0Fu;
+    } else if ((lead & 0xF8) == 0xF0) {
+      extra = 3;
+      cp = lead & 0x07u;
+    } else {
+      return std::nullopt;
+    }
+    if (i + extra >= text.size()) return std::nullopt;
+    for (std::size_t k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      cp = (cp << 6) | (next & 0x3Fu);
+    }
+    constexpr std::uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      return std::nullopt;
+    }
+    i += extra + 1;
+    ++count;
+  }
+  return count;
+}
+
+std::string_view trimSpaces(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+std::string blockCaptions() {
+  std::string list;
+  for (const BlockButton& b : kBlockButtons) {
+    if (!list.empty()) list += ", ";
+    list += b.caption;
+  }
+  return list;
+}
+
+}  // namespace
+
+ParsedArgs parseArgs(const std::vector<std::string>& args) {
+  ParsedArgs out;
+  SimConfig& c = out.config;
+  std::optional<GameType> gameType;
+  bool blocksGiven = false;
+
+  const auto fail = [&out](std::string message) {
+    out.error = std::move(message);
+    return out;
+  };
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> value;
+    if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name.resize(eq);
+    }
+    if (name == "--help" || name == "-h") {
+      if (value) return fail("--help takes no value");
+      c.help = true;
+      continue;
+    }
+    if (name == "--quiet") {
+      if (value) return fail("--quiet takes no value");
+      c.quiet = true;
+      continue;
+    }
+    static constexpr std::string_view kWithValue[] = {
+        "--games", "--seed", "--game-type", "--blocks", "--options", "--names", "--transcript"};
+    if (std::find(std::begin(kWithValue), std::end(kWithValue), name) == std::end(kWithValue)) {
+      return fail(name.rfind("-", 0) == 0 ? "unknown option " + name
+                                          : "unexpected argument " + name);
+    }
+    if (!value) {
+      if (i + 1 >= args.size()) return fail(name + " needs a value");
+      value = args[++i];
+    }
+    const std::string& v = *value;
+
+    if (name == "--games") {
+      const auto n = parseUnsigned(v);
+      if (!n || *n == 0) return fail("--games needs a whole number of at least 1, not '" + v + "'");
+      c.games = *n;
+    } else if (name == "--seed") {
+      const auto n = parseUnsigned(v);
+      if (!n)
+        return fail("--seed needs a whole number from 0 to 18446744073709551615, not '" + v + "'");
+      c.seed = *n;
+    } else if (name == "--game-type") {
+      const auto n = parseUnsigned(v);
+      if (!n || *n > 3) return fail("--game-type needs 0, 1, 2 or 3, not '" + v + "'");
+      gameType = static_cast<GameType>(*n);
+    } else if (name == "--blocks") {
+      blocksGiven = true;
+      c.blocks = splitCommas(v);
+      if (c.blocks.size() > kMaxBlocks) return fail("--blocks takes at most 9 blocks");
+      for (const std::string& block : c.blocks) {
+        const bool known =
+            std::any_of(kBlockButtons.begin(), kBlockButtons.end(),
+                        [&block](const BlockButton& b) { return b.caption == block; });
+        if (!known) {
+          return fail("unknown block '" + block + "' in --blocks (blocks: " + blockCaptions() +
+                      ")");
+        }
+      }
+    } else if (name == "--options") {
+      const bool good = v.size() == 4 && std::all_of(v.begin(), v.end(), [](char ch) {
+                          return ch == 'S' || ch == 'N';
+                        });
+      if (!good) return fail("--options needs four letters S or N, such as SNNN, not '" + v + "'");
+      for (std::size_t k = 0; k < 4; ++k) c.options[k] = std::string(1, v[k]);
+    } else if (name == "--names") {
+      const auto names = splitCommas(v);
+      if (names.size() != 4) return fail("--names needs four names separated by commas");
+      for (std::size_t k = 0; k < 4; ++k) {
+        const std::string_view trimmed = trimSpaces(names[k]);
+        const auto length = utf8Length(trimmed);
+        if (!length) return fail("--names: name " + std::to_string(k + 1) + " is not UTF-8");
+        if (*length == 0) return fail("--names: name " + std::to_string(k + 1) + " is empty");
+        if (*length > kMaxNameLength) {
+          return fail("--names: '" + std::string(trimmed) + "' is longer than 8 characters");
+        }
+        c.names[k + 1] = std::string(trimmed);
+      }
+    } else {
+      if (v.empty()) return fail("--transcript needs a file name, or - for standard output");
+      c.transcript = v;
+    }
+  }
+  if (c.help) return out;
+
+  if (blocksGiven && gameType && *gameType != GameType::Personalizada) {
+    return fail("--blocks is the custom list of --game-type 3");
+  }
+  c.gameType = gameType.value_or(blocksGiven ? GameType::Personalizada : GameType::Estandar);
+  auto schedule = composeSchedule(c.gameType, c.blocks, isOn(c.options, Option::UsarDoses));
+  if (!schedule) return fail("no deal selected: --game-type 3 needs --blocks");
+  c.schedule = std::move(*schedule);
+  return out;
+}
+
+std::string helpText() {
+  return R"(Usage: vantrel-sim [options]
+
+Plays complete games of Vantrel (Pocha) with the computer strategy in all four seats,
+through the game's own engine, and prints a summary of the run.
+
+Options:
+  --games N          games to play (default 1)
+  --seed S           seed of the random generator, 0 to 2^64-1 (default: from the
+                     clock); the same seed plays the same games, byte for byte
+  --game-type T      0 ESTANDAR., 1 PENSEMOS., 2 A SUDAR., 3 PERSONALIZADA
+                     (default 0, or 3 when --blocks is given)
+  --blocks LIST      the custom list of game type 3, up to nine block names separated
+                     by commas: Subir, Bajar, Todas, Ciega, Subasta, Oros, Nula, Libre
+  --options XXXX     four letters S (on) or N (off) for OROSDOBLE, USARDOSES,
+                     DEMENOSDOBLE and FALLOTRIUNFO (default SNNN)
+  --names A,B,C,D    the players of seats 1 to 4, up to 8 characters each
+                     (default Jugador,Disgusto,Gusto,Susto)
+  --transcript FILE  write every game, deal and end of game as JSON Lines to FILE
+                     (- for standard output; the summary then goes to standard error)
+  --quiet            print no summary (and no progress)
+  --help             show this text
+
+The summary gives per seat the mean final score, the share of deals whose bid was
+exact and the games won (a game with a tie at the top counts for every tied seat),
+the seed, and as its last line the speed in deals per second. Progress is shown on
+standard error when it is a terminal and the run lasts more than a second.
+
+Exit status: 0 done, 1 the transcript could not be written, 2 bad arguments.
+)";
+}
+
+}  // namespace vantrel::sim

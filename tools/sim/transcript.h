@@ -1,0 +1,37 @@
+#pragma once
+// The JSON Lines transcript: one object per game start, scored deal and game end,
+// streamed line by line.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "engine/game_state.h"
+#include "engine/table_view.h"
+#include "tools/sim/recorder.h"
+
+namespace vantrel::sim {
+
+class TranscriptWriter {
+ public:
+  explicit TranscriptWriter(std::FILE* out) : out_(out) {}
+
+  void game(std::uint64_t game, const GameSetup& setup, int firstDealer);
+  // After the deal is scored; `dealer` is the mano before the deal, `before` the totals.
+  void deal(std::uint64_t game, const GameState& state, const DealRecord& record, int dealer,
+            const PerSeat<int>& before);
+  void end(std::uint64_t game, const PerSeat<int>& totals, const std::string& ranking);
+
+ private:
+  void key(std::string_view name);  // ,"name": (the comma unless first in the object)
+  void number(std::int64_t n);
+  void text(std::string_view s);
+  void card(const Card& c);
+  void seatArray(const PerSeat<int>& values);
+  void write();
+
+  std::FILE* out_;
+  std::string line_;
+};
+
+}  // namespace vantrel::sim

@@ -1,0 +1,59 @@
+#pragma once
+// The about box: black, the logo, a credit line and two links to the maker. A click on
+// the background or the logo, or any key that types a character, closes it.
+#include <QDialog>
+#include <QPoint>
+#include <QSize>
+
+class QLabel;
+
+namespace vantrel {
+
+class Desktop;
+
+// Top-left corner, in twips, that centres a window of windowSize on the screen.
+QPoint AboutBoxCentred(QSize screen, QSize windowSize);
+// Top-left corner, in twips, that puts the middle of the window's bottom edge at
+// (pintX, pintY), pulled back onto the screen and kept 480 twips above its bottom.
+QPoint AboutBoxPlaced(int pintX, int pintY, QSize screen, QSize windowSize);
+
+class AboutBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr QSize kClientTwips{5025, 2115};
+
+  explicit AboutBox(Desktop& desktop, QWidget* parent = nullptr);
+
+  // What the table's "Acreca de..." does: a new box, modal, centred on its owner.
+  static void showModal(Desktop& desktop, QWidget* parent);
+
+  // Modal, centred on the screen.
+  void fShow();
+  // Modal, its bottom edge's middle at the screen point (pintX, pintY) in twips.
+  void fShowPosicionado(int pintX, int pintY);
+
+  QLabel* mailLink() const { return lblMail_; }
+  QLabel* webLink() const { return lblURL_; }
+  QLabel* logo() const { return imgLogo_; }
+  QLabel* creditLine() const { return lblCredit_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void setUnderlined(QLabel* label, bool underlined);
+  QSize outerSizeTwips() const;
+
+  Desktop& desktop_;
+  QLabel* imgLogo_;
+  QLabel* lblCredit_;
+  QLabel* lblMail_;
+  QLabel* lblURL_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,70 @@
+#pragma once
+// The look shared by the table and its small windows: the two fonts, fixed colours and
+// the thin border of a label. Positions stay in twips until they reach the widget.
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+#include "ui/twips.h"
+
+namespace vantrel::look {
+
+inline const QColor kTableGreen{0, 128, 0};
+inline const QColor kLightGreen{128, 255, 128};
+inline const QColor kLightGrey{192, 192, 192};
+inline const QColor kBlue{0, 0, 255};
+inline const QColor kCyan{0, 255, 255};
+inline const QColor kRed{255, 0, 0};
+inline const QColor kBrightGreen{0, 255, 0};
+inline const QColor kYellow{255, 255, 0};
+inline const QColor kDarkGrey{64, 64, 64};
+
+inline QFont plainFont() { return QFont(QStringLiteral("DejaVu Sans"), 8); }
+
+inline QFont boldFont() {
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setPointSizeF(8.25);
+  f.setBold(true);
+  return f;
+}
+
+inline void setColours(QWidget* w, std::optional<QColor> background, std::optional<QColor> text) {
+  QPalette pal = w->palette();
+  if (background) {
+    pal.setColor(QPalette::Window, *background);
+    pal.setColor(QPalette::Base, *background);
+    w->setAutoFillBackground(true);
+  }
+  if (text) {
+    pal.setColor(QPalette::WindowText, *text);
+    pal.setColor(QPalette::Text, *text);
+  }
+  w->setPalette(pal);
+}
+
+// A one-pixel line drawn in the label's text colour, as a "single border" label shows.
+inline void setSingleBorder(QFrame* f) {
+  f->setFrameStyle(QFrame::Box | QFrame::Plain);
+  f->setLineWidth(1);
+}
+
+inline void placeTwips(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(pxRect(left, top, width, height));
+}
+
+// A label at its twips rectangle; `name` is the control's name, as tests look it up.
+inline QLabel* makeLabel(QWidget* parent, const QString& name, int left, int top, int width,
+                         int height, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setAlignment(align);
+  placeTwips(label, left, top, width, height);
+  return label;
+}
+
+}  // namespace vantrel::look

@@ -1,0 +1,102 @@
+#include "ui/credits_window.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+#include "platform/desktop.h"
+#include "ui/card_art.h"
+#include "ui/maker_addresses.h"
+#include "ui/twips.h"
+
+namespace vantrel {
+namespace {
+
+QFont BoldFont() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSizeF(9.75);
+  font.setBold(true);
+  return font;
+}
+
+QLabel* TextLabel(QWidget* parent, const QString& name, const QString& text, QRect twipsRect) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setGeometry(pxRect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+  return label;
+}
+
+QLabel* Picture(QWidget* parent, const QString& name, const QPixmap& pixmap, QRect twipsRect) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setPixmap(pixmap);
+  label->setGeometry(pxRect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+  return label;
+}
+
+}  // namespace
+
+CreditsWindow::CreditsWindow(const Desktop& desktop, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setWindowTitle(QStringLiteral("Agradeciemientos"));
+  setWindowIcon(CardArt::programIcon());
+  setFixedSize(pxSize(kClientTwips.width(), kClientTwips.height()));
+
+  const qreal dpr = devicePixelRatioF();
+  Picture(this, QStringLiteral("imgBaraja"), CardArt::deckCredit(dpr), {120, 240, 1875, 690});
+  QLabel* baraja = TextLabel(
+      this, QStringLiteral("lblBaraja"),
+      QStringLiteral("Las cartas de esta baraja española son un diseño propio de Vantrel."),
+      {2280, 240, 3135, 735});
+  baraja->setFont(BoldFont());
+  baraja->setWordWrap(true);
+
+  QLabel* gracias = TextLabel(
+      this, QStringLiteral("lblGracias"),
+      QStringLiteral("   Gracias a todos los que juegan a la Pocha y la enseñan a jugar: "
+                     "sin sus partidas y sus variantes este juego no existiría. Si quieres "
+                     "contarnos la tuya o saber más del juego, visita la página del proyecto."),
+      {120, 1320, 5175, 855});
+  QFont defaultFont(QStringLiteral("DejaVu Sans"));
+  defaultFont.setPointSize(8);
+  gracias->setFont(defaultFont);
+  gracias->setWordWrap(true);
+
+  // Shape1 is painted; the banner sits on it, scaled to its control.
+  QLabel* contacto = Picture(this, QStringLiteral("imgContacto"), CardArt::contactBanner(dpr),
+                             {240, 2280, 1500, 480});
+  contacto->setScaledContents(true);
+
+  QLabel* mail = TextLabel(this, QStringLiteral("lblContacto0"),
+                           QStringLiteral("Email: ") + kMakerMail, {2040, 2160, 3255, 255});
+  QLabel* web = TextLabel(this, QStringLiteral("lblContacto1"), QStringLiteral("URL: ") + kMakerWeb,
+                          {2040, 2520, 2895, 255});
+  for (QLabel* label : {mail, web}) label->setFont(BoldFont());
+
+  const QSize screen = desktop.screenSizeTwips();
+  move(px((screen.width() - kClientTwips.width()) / 2),
+       px((screen.height() - kClientTwips.height()) / 2));
+}
+
+void CreditsWindow::showModal(const Desktop& desktop, QWidget* parent) {
+  CreditsWindow window(desktop, parent);
+  window.exec();
+}
+
+void CreditsWindow::keyPressEvent(QKeyEvent* event) {
+  // Only Escape does anything; Enter must not act as a dialog's default button.
+  if (event->key() == Qt::Key_Escape) reject();
+  event->accept();
+}
+
+void CreditsWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawLine(px(120), px(1200), px(5280), px(1200));
+  painter.fillRect(pxRect(120, 2160, 1815, 735), QColor(255, 192, 128));
+}
+
+}  // namespace vantrel

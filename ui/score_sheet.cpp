@@ -1,0 +1,167 @@
+#include "ui/score_sheet.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QRadioButton>
+
+#include "ui/card_art.h"
+#include "ui/control_look.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int kClientWidth = 5160;
+constexpr int kClientHeight = 3840;
+
+struct NameLabel {
+  int left;
+  int top;
+  QColor colour;
+};
+
+// lblNombre 0..3 in the colours of Line2..Line5, the players' segments.
+const std::array<NameLabel, 4>& nameLabels() {
+  static const std::array<NameLabel, 4> labels{{{240, 3240, look::kBrightGreen},
+                                                {1080, 3480, look::kYellow},
+                                                {240, 3480, look::kRed},
+                                                {1080, 3240, look::kCyan}}};
+  return labels;
+}
+
+}  // namespace
+
+// shpDatos with the lines drawn over it: the zero line first, then in creation order each
+// grid line followed by the four players' segments of its deal, later over earlier.
+class ScoreGraphView final : public QWidget {
+ public:
+  explicit ScoreGraphView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("shpDatos"));
+    // One pixel wider and taller than the plotting area: the last grid line lies on its
+    // right edge and is drawn just outside it, over the window's background.
+    const QRect area = plotPixels();
+    setGeometry(area.adjusted(0, 0, 1, 1));
+  }
+
+  static QRect plotPixels() {
+    return pxRect(static_cast<int>(kPlotArea.left), static_cast<int>(kPlotArea.top),
+                  static_cast<int>(kPlotArea.width), static_cast<int>(kPlotArea.height));
+  }
+
+  void setGraph(ScoreGraph graph) {
+    graph_ = std::move(graph);
+    update();
+  }
+  const ScoreGraph& graph() const { return graph_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(QRect(QPoint(0, 0), plotPixels().size()), Qt::black);
+    // From twips of the window's client area to pixels of this widget.
+    const auto at = [](double x, double y) {
+      return QPointF((x - kPlotArea.left) / kTwipsPerPixel, (y - kPlotArea.top) / kTwipsPerPixel);
+    };
+    const auto line = [&](const QColor& colour, QPointF a, QPointF b) {
+      p.setPen(QPen(colour, 1, Qt::SolidLine));
+      p.drawLine(a, b);
+    };
+    line(look::kDarkGrey, at(kZeroLineLeft, graph_.zeroY), at(kZeroLineRight, graph_.zeroY));
+    for (std::size_t i = 0; i < graph_.gridX.size(); ++i) {
+      line(look::kDarkGrey, at(graph_.gridX[i], kGridTop), at(graph_.gridX[i], kGridBottom));
+      for (std::size_t player = 0; player < 4; ++player) {
+        if (const auto& s = graph_.segments[i][player]) {
+          line(nameLabels()[player].colour, at(s->x1, s->y1), at(s->x2, s->y2));
+        }
+      }
+    }
+  }
+
+ private:
+  ScoreGraph graph_;
+};
+
+frmPuntos::frmPuntos(ScoreSheetData data, QWidget* owner) : QDialog(owner), data_(std::move(data)) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(QStringLiteral("Puntuación"));
+  setWindowIcon(CardArt::programIcon());
+  setObjectName(QStringLiteral("frmPuntos"));
+  setFont(look::plainFont());
+  setFixedSize(pxSize(kClientWidth, kClientHeight));
+
+  shpDatos_ = new ScoreGraphView(this);
+
+  lstDatos_ = new QListWidget(this);
+  lstDatos_->setObjectName(QStringLiteral("lstDatos"));
+  lstDatos_->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
+  lstDatos_->setSortingEnabled(false);
+  look::placeTwips(lstDatos_, 120, 120, 4935, 2985);
+  for (const auto& line : data_.lines) lstDatos_->addItem(QString::fromStdString(line));
+  lstDatos_->hide();
+
+  for (int k = 0; k < 4; ++k) {
+    QLabel* name = look::makeLabel(this, QStringLiteral("lblNombre%1").arg(k),
+                                   nameLabels()[k].left, nameLabels()[k].top, 855, 255,
+                                   Qt::AlignCenter);
+    look::setColours(name, QColor(Qt::black), nameLabels()[k].colour);
+  }
+
+  const std::array<QString, 2> captions{QStringLiteral("Texto"), QStringLiteral("Gráfico")};
+  for (int i = 0; i < 2; ++i) {
+    auto* option = new QRadioButton(captions[i], this);
+    option->setObjectName(QStringLiteral("optTipo%1").arg(i));
+    look::placeTwips(option, 2880 + 1080 * i, 3240, 975, 495);
+    connect(option, &QRadioButton::toggled, this, [this](bool on) {
+      if (on) optTipo_Click();
+    });
+    optTipo_[i] = option;
+  }
+  optTipo_[1]->setChecked(true);
+
+  // Key preview: Escape closes the sheet whichever control has the focus.
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+const ScoreGraph& frmPuntos::graph() const { return shpDatos_->graph(); }
+
+void frmPuntos::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Form_Activate();
+}
+
+void frmPuntos::Form_Activate() {
+  for (int k = 0; k < 4; ++k) {
+    findChild<QLabel*>(QStringLiteral("lblNombre%1").arg(k))->setText(data_.names[k]);
+  }
+  std::vector<std::string> listed;
+  listed.reserve(static_cast<std::size_t>(lstDatos_->count()));
+  for (int i = 0; i < lstDatos_->count(); ++i) {
+    listed.push_back(lstDatos_->item(i)->text().toStdString());
+  }
+  shpDatos_->setGraph(buildScoreGraph(listed, data_.mintMaximo, data_.mintMinimo,
+                                      data_.mbolFinito));
+  ++graphBuilds_;
+}
+
+void frmPuntos::optTipo_Click() { lstDatos_->setVisible(optTipo_[0]->isChecked()); }
+
+bool frmPuntos::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    reject();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmPuntos::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    reject();
+    return;
+  }
+  event->ignore();
+}
+
+}  // namespace vantrel

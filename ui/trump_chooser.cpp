@@ -1,0 +1,78 @@
+#include "ui/trump_chooser.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QToolButton>
+
+#include "ui/card_art.h"
+#include "ui/control_look.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int kClientWidth = 2745;
+constexpr int kClientHeight = 1410;
+constexpr int kButtonSide = 495;
+constexpr int kButtonTop = 720;
+constexpr std::array<int, 4> kButtonLeft{240, 840, 2040, 1440};
+
+}  // namespace
+
+frmPalo::frmPalo(QWidget* owner) : QDialog(owner) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowTitle(QStringLiteral(" "));
+  setObjectName(QStringLiteral("frmPalo"));
+  setModal(true);
+  setFont(look::plainFont());
+  setFixedSize(pxSize(kClientWidth, kClientHeight));
+
+  QLabel* texto = look::makeLabel(this, QStringLiteral("lblTexto"), 240, 120, 2295, 495);
+  texto->setWordWrap(true);
+  texto->setText(
+      QStringLiteral("Has hecho la mayor apuesta. Selecciona el palo de triunfo:"));
+
+  const QSize iconSize = pxSize(kButtonSide, kButtonSide) - QSize(6, 6);
+  for (int i = 0; i < 4; ++i) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(QStringLiteral("cmdPalo%1").arg(i));
+    look::placeTwips(button, kButtonLeft[i], kButtonTop, kButtonSide, kButtonSide);
+    button->setIconSize(iconSize);
+    button->setIcon(QIcon(CardArt::emblem(suitOfButton(i), iconSize, devicePixelRatioF())));
+    button->setToolTip(QString::fromUtf8(suitName(suitOfButton(i)).data(),
+                                         static_cast<qsizetype>(suitName(suitOfButton(i)).size())));
+    connect(button, &QToolButton::clicked, this, [this, i] { cmdPalo_Click(i); });
+    cmdPalo_[i] = button;
+  }
+}
+
+Suit frmPalo::choose() {
+  chosen_.reset();
+  if (QWidget* owner = parentWidget()) {
+    const QRect frame = owner->frameGeometry();
+    move(frame.center() - QPoint(width() / 2, height() / 2));
+  }
+  exec();
+  // Only a suit button ends the dialog; when the program itself is quitting the loop
+  // ends without one, and the abandoned deal gets Oros, which nothing will use.
+  return chosen_.value_or(Suit::Oros);
+}
+
+void frmPalo::reject() {}
+
+void frmPalo::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void frmPalo::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void frmPalo::cmdPalo_Click(int index) {
+  chosen_ = suitOfButton(index);
+  accept();
+}
+
+}  // namespace vantrel
