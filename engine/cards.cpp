@@ -10,11 +10,16 @@ namespace {
 // Strength by rank position 1..10 (As, 2, 3, 4, 5, 6, 7, Sota, Caballo, Rey).
 constexpr std::array<Strength, 11> kStrengthOfRank{0, 10, 1, 9, 2, 3, 4, 5, 6, 7, 8};
 
+// The inverse, by strength 1..10; looked up for every card shown, so a table.
+constexpr std::array<int, 11> kRankOfStrength = [] {
+  std::array<int, 11> ranks{};
+  for (int rank = 1; rank <= 10; ++rank)
+    ranks[static_cast<std::size_t>(kStrengthOfRank[static_cast<std::size_t>(rank)])] = rank;
+  return ranks;
+}();
+
 constexpr int rankOfStrength(Strength s) {
-  for (int rank = 1; rank <= 10; ++rank) {
-    if (kStrengthOfRank[static_cast<std::size_t>(rank)] == s) return rank;
-  }
-  return 0;
+  return s >= 1 && s <= 10 ? kRankOfStrength[static_cast<std::size_t>(s)] : 0;
 }
 
 }  // namespace

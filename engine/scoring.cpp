@@ -27,7 +27,9 @@ double leadingNumber(std::string_view text) {
 }
 
 std::string signedText(int points) {
-  return (points > 0 ? "+" : "") + std::to_string(points);
+  std::string text = points > 0 ? "+" : "";
+  text += std::to_string(points);
+  return text;
 }
 
 }  // namespace

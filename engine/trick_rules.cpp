@@ -57,7 +57,8 @@ void AnalyseHand(GameState& state, int seat) {
   const Suit led = state.trick.LedSuit;
   const auto& hand = state.deal.Hands[seat];
   const auto& played = state.deal.Played[seat];
-  // Counted in locals: the stores into the analysis could otherwise alias the hand.
+  // Counted in locals: stores into the analysis could otherwise alias the hand, and this
+  // runs at every turn of every deal.
   int trumps = 0;
   int ledCards = 0;
   int others = 0;

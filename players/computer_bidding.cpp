@@ -202,7 +202,7 @@ void EstimateBid(GameState& state) {
 int LastBidderLimit(int bid, int sureTricks, int bidTotal, int cards, int turnPosition) {
   if (turnPosition != 1 || bidTotal + bid != cards) return bid;
   if (bid == sureTricks) return bid + 1 > cards ? bid - 1 : bid + 1;
-  return bid;
+  return bid - 1 < 0 ? bid + 1 : bid - 1;
 }
 
 int ComputerBid(GameState& state) {

@@ -24,7 +24,9 @@ inline const QColor kBrightGreen{0, 255, 0};
 inline const QColor kYellow{255, 255, 0};
 inline const QColor kDarkGrey{64, 64, 64};
 
-inline QFont plainFont() { return QFont(QStringLiteral("DejaVu Sans"), 8); }
+inline QFont plainFont() {
+  return QFont(QStringLiteral("DejaVu Sans"), 8);
+}
 
 inline QFont boldFont() {
   QFont f(QStringLiteral("DejaVu Sans"));

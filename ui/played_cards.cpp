@@ -43,8 +43,14 @@ frmCartas::frmCartas(QWidget* owner) : QDialog(owner) {
   setFont(look::plainFont());
   setFixedSize(pxSize(kClientWidth, kClientHeight));
 
-  look::makeLabel(this, QStringLiteral("lblCarta"), 840, 120, 2415, 255)
-      ->setText(QStringLiteral("  1   2   3   4    5    6   7    J   Q   K"));
+  QLabel* header = look::makeLabel(this, QStringLiteral("lblCarta"), 840, 120, 2415, 255);
+  header->setText(QStringLiteral("  1   2   3   4    5    6   7    J   Q   K"));
+  // The header's spaces were counted for the original font's widths; DejaVu Sans at 7
+  // points with a fifth of a pixel between letters puts each rank over its column.
+  QFont headerFont = look::plainFont();
+  headerFont.setPointSize(7);
+  headerFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.2);
+  header->setFont(headerFont);
 
   for (int i = 0; i < 4; ++i) {
     QLabel* palo = look::makeLabel(this, QStringLiteral("lblPalo%1").arg(i), 120, 360 + 240 * i,
@@ -55,8 +61,8 @@ frmCartas::frmCartas(QWidget* owner) : QDialog(owner) {
   }
 
   for (int i = 0; i < kCardImages; ++i) {
-    QLabel* cell = look::makeLabel(this, QStringLiteral("Labelfich%1").arg(i),
-                                   840 + 240 * (i % 10), 360 + 240 * (i / 10), 255, 255);
+    QLabel* cell = look::makeLabel(this, QStringLiteral("Labelfich%1").arg(i), 840 + 240 * (i % 10),
+                                   360 + 240 * (i / 10), 255, 255);
     look::setSingleBorder(cell);
     paintCell(cell, false);
     Labelfich_[i] = cell;
@@ -122,6 +128,8 @@ void frmCartas::keyPressEvent(QKeyEvent* event) {
   event->ignore();
 }
 
-void frmCartas::cmdCerrar_Click() { hide(); }
+void frmCartas::cmdCerrar_Click() {
+  hide();
+}
 
 }  // namespace vantrel

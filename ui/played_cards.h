@@ -17,8 +17,8 @@ class frmCartas final : public QDialog {
  public:
   explicit frmCartas(QWidget* owner);
 
-  void reset();                // every cell light grey
-  void mark(int imageIndex);   // that card's cell black
+  void reset();               // every cell light grey
+  void mark(int imageIndex);  // that card's cell black
   bool isMarked(int imageIndex) const;
   void showBeside(const QWidget& table);  // modeless, to the right of the table
 

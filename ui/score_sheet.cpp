@@ -102,9 +102,8 @@ frmPuntos::frmPuntos(ScoreSheetData data, QWidget* owner) : QDialog(owner), data
   lstDatos_->hide();
 
   for (int k = 0; k < 4; ++k) {
-    QLabel* name = look::makeLabel(this, QStringLiteral("lblNombre%1").arg(k),
-                                   nameLabels()[k].left, nameLabels()[k].top, 855, 255,
-                                   Qt::AlignCenter);
+    QLabel* name = look::makeLabel(this, QStringLiteral("lblNombre%1").arg(k), nameLabels()[k].left,
+                                   nameLabels()[k].top, 855, 255, Qt::AlignCenter);
     look::setColours(name, QColor(Qt::black), nameLabels()[k].colour);
   }
 
@@ -124,7 +123,9 @@ frmPuntos::frmPuntos(ScoreSheetData data, QWidget* owner) : QDialog(owner), data
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
-const ScoreGraph& frmPuntos::graph() const { return shpDatos_->graph(); }
+const ScoreGraph& frmPuntos::graph() const {
+  return shpDatos_->graph();
+}
 
 void frmPuntos::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -140,12 +141,14 @@ void frmPuntos::Form_Activate() {
   for (int i = 0; i < lstDatos_->count(); ++i) {
     listed.push_back(lstDatos_->item(i)->text().toStdString());
   }
-  shpDatos_->setGraph(buildScoreGraph(listed, data_.mintMaximo, data_.mintMinimo,
-                                      data_.mbolFinito));
+  shpDatos_->setGraph(
+      buildScoreGraph(listed, data_.mintMaximo, data_.mintMinimo, data_.mbolFinito));
   ++graphBuilds_;
 }
 
-void frmPuntos::optTipo_Click() { lstDatos_->setVisible(optTipo_[0]->isChecked()); }
+void frmPuntos::optTipo_Click() {
+  lstDatos_->setVisible(optTipo_[0]->isChecked());
+}
 
 bool frmPuntos::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress &&

@@ -70,7 +70,7 @@ constexpr int kTableWidth = 8100;
 constexpr int kRevealCorner = 300;
 
 // Panel rows from the top: the human, then the others in playing order after the human.
-constexpr std::array<int, kSeats> kScoreRowTop{360, 1440, 1080, 720};    // by index
+constexpr std::array<int, kSeats> kScoreRowTop{360, 1440, 1080, 720};     // by index
 constexpr std::array<int, kSeats> kTricksRowTop{2400, 3480, 3120, 2760};  // by index
 
 struct NameLabel {
@@ -86,18 +86,28 @@ constexpr std::array<NameLabel, kSeats> kNameLabels{{
     {6480, 1920, Qt::AlignHCenter, "Enemigo3"},
 }};
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString qs(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
-std::size_t index(int seat) { return static_cast<std::size_t>(seat - 1); }
+std::size_t index(int seat) {
+  return static_cast<std::size_t>(seat - 1);
+}
 
-bool validSeat(int seat) { return seat >= 1 && seat <= kSeats; }
+bool validSeat(int seat) {
+  return seat >= 1 && seat <= kSeats;
+}
 
 Desktop::Icon desktopIcon(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::None: return Desktop::Icon::None;
-    case MessageIcon::Information: return Desktop::Icon::Information;
-    case MessageIcon::Warning: return Desktop::Icon::Warning;
-    case MessageIcon::Question: return Desktop::Icon::Question;
+    case MessageIcon::None:
+      return Desktop::Icon::None;
+    case MessageIcon::Information:
+      return Desktop::Icon::Information;
+    case MessageIcon::Warning:
+      return Desktop::Icon::Warning;
+    case MessageIcon::Question:
+      return Desktop::Icon::Question;
   }
   return Desktop::Icon::None;
 }
@@ -110,8 +120,7 @@ QLabel* boldLabel(QWidget* parent, const QString& name, int left, int top, int w
 }
 
 // A label sized to its text.
-QLabel* captionLabel(QWidget* parent, const QString& name, int left, int top,
-                     const QString& text) {
+QLabel* captionLabel(QWidget* parent, const QString& name, int left, int top, const QString& text) {
   QLabel* label = look::makeLabel(parent, name, left, top, 0, 0);
   label->setText(text);
   label->adjustSize();
@@ -169,8 +178,8 @@ void frmMain::buildTable() {
   look::setColours(lblTriunfo_, QColor(Qt::black), QColor(Qt::black));
   look::setSingleBorder(lblTriunfo_);
 
-  imgTriunfo_ = look::makeLabel(table_, QStringLiteral("imgTriunfo"), 240, 240, kCardWidth,
-                                kCardHeight);
+  imgTriunfo_ =
+      look::makeLabel(table_, QStringLiteral("imgTriunfo"), 240, 240, kCardWidth, kCardHeight);
 
   for (int i = 0; i < kSeats; ++i) {
     const NameLabel& n = kNameLabels[static_cast<std::size_t>(i)];
@@ -192,8 +201,8 @@ void frmMain::buildTable() {
     imgCarta_[static_cast<std::size_t>(i)] = card;
   }
 
-  QLabel* back = look::makeLabel(table_, QStringLiteral("imgTrasera0"), 360, 4440, kCardWidth,
-                                 kCardHeight);
+  QLabel* back =
+      look::makeLabel(table_, QStringLiteral("imgTrasera0"), 360, 4440, kCardWidth, kCardHeight);
   back->setPixmap(CardArt::back(dpr));
   back->hide();
   imgTrasera_.push_back(back);
@@ -240,8 +249,8 @@ void frmMain::buildPanel() {
     name->hide();
     lblNombre_[static_cast<std::size_t>(i)] = name;
 
-    QLabel* points = boldLabel(table_, QStringLiteral("lblPuntos%1").arg(i), 8880, top, 615, 255,
-                               centred);
+    QLabel* points =
+        boldLabel(table_, QStringLiteral("lblPuntos%1").arg(i), 8880, top, 615, 255, centred);
     look::setColours(points, look::kLightGreen, QColor(Qt::black));
     look::setSingleBorder(points);
     lblPuntos_[static_cast<std::size_t>(i)] = points;
@@ -257,13 +266,13 @@ void frmMain::buildPanel() {
     name->hide();
     lblNombre2_[static_cast<std::size_t>(i)] = name;
 
-    QLabel* bid = boldLabel(table_, QStringLiteral("lblPedidas%1").arg(i), 8880, top, 255, 255,
-                            centred);
+    QLabel* bid =
+        boldLabel(table_, QStringLiteral("lblPedidas%1").arg(i), 8880, top, 255, 255, centred);
     look::setColours(bid, std::nullopt, QColor(Qt::black));
     lblPedidas_[static_cast<std::size_t>(i)] = bid;
 
-    QLabel* won = boldLabel(table_, QStringLiteral("lblHechas%1").arg(i), 9240, top, 255, 255,
-                            centred);
+    QLabel* won =
+        boldLabel(table_, QStringLiteral("lblHechas%1").arg(i), 9240, top, 255, 255, centred);
     look::setColours(won, std::nullopt, look::kBlue);
     lblHechas_[static_cast<std::size_t>(i)] = won;
   }
@@ -351,8 +360,7 @@ void frmMain::centreOnScreen() {
 frmConfig& frmMain::setupDialog() {
   if (!frmConfig_) {
     frmConfig_ = new frmConfig(
-        desktop_, settings_, [this](const SettingsValues& v) { SaveSettings(program_, v); },
-        this);
+        desktop_, settings_, [this](const SettingsValues& v) { SaveSettings(program_, v); }, this);
   }
   return *frmConfig_;
 }
@@ -411,15 +419,21 @@ void frmMain::setBid(int seat, std::optional<int> bid) {
   lblPedidas_[index(seat)]->setText(bid ? QString::number(*bid) : QString());
 }
 
+// The trick's winner and count are painted at once: the trick pause that follows lets no
+// event through, and the player should see who took the trick while it lasts.
 void frmMain::setTricks(int seat, std::optional<int> tricks) {
   if (!validSeat(seat)) return;
-  lblHechas_[index(seat)]->setText(tricks ? QString::number(*tricks) : QString());
+  QLabel* label = lblHechas_[index(seat)];
+  label->setText(tricks ? QString::number(*tricks) : QString());
+  if (label->isVisible()) label->repaint();
 }
 
 void frmMain::setTrickWinner(std::optional<int> seat) {
   const QColor buttonText = palette().color(QPalette::ButtonText);
   for (int s = 1; s <= kSeats; ++s) {
-    look::setColours(lblNombre2_[index(s)], std::nullopt, seat == s ? look::kRed : buttonText);
+    QLabel* label = lblNombre2_[index(s)];
+    look::setColours(label, std::nullopt, seat == s ? look::kRed : buttonText);
+    if (label->isVisible()) label->repaint();
   }
 }
 
@@ -481,9 +495,13 @@ void frmMain::setTrumpPicture(int imageIndex) {
   }
 }
 
-void frmMain::setTrumpVisible(bool visible) { imgTriunfo_->setVisible(visible); }
+void frmMain::setTrumpVisible(bool visible) {
+  imgTriunfo_->setVisible(visible);
+}
 
-void frmMain::showRevealSign() { look::setColours(lblTriunfo_, look::kBrightGreen, std::nullopt); }
+void frmMain::showRevealSign() {
+  look::setColours(lblTriunfo_, look::kBrightGreen, std::nullopt);
+}
 
 // ---- TableView: prompts and buttons ----
 
@@ -494,7 +512,9 @@ void frmMain::showMessage(const std::string& text) {
   keepButtonsOnTop();
 }
 
-void frmMain::hideMessage() { lblMensaje_->hide(); }
+void frmMain::hideMessage() {
+  lblMensaje_->hide();
+}
 
 void frmMain::showBidButtons(int count, int firstLeft, std::optional<int> disabled) {
   for (int k = 0; k <= kMaxCardsPerPlayer; ++k) {
@@ -526,15 +546,23 @@ void frmMain::showContinue() {
   PlaceFocusBox(cmdContinuar_);
 }
 
-void frmMain::hideContinue() { cmdContinuar_->hide(); }
+void frmMain::hideContinue() {
+  cmdContinuar_->hide();
+}
 
-void frmMain::hideFocusBox() { txtFoco_->hide(); }
+void frmMain::hideFocusBox() {
+  txtFoco_->hide();
+}
 
 // ---- TableView: the played-cards grid ----
 
-void frmMain::resetPlayedGrid() { playedCards().reset(); }
+void frmMain::resetPlayedGrid() {
+  playedCards().reset();
+}
 
-void frmMain::markPlayed(int imageIndex) { playedCards().mark(imageIndex); }
+void frmMain::markPlayed(int imageIndex) {
+  playedCards().mark(imageIndex);
+}
 
 // ---- TableView: modal questions ----
 
@@ -543,9 +571,13 @@ bool frmMain::confirmNewGame() {
                              Desktop::Buttons::OkCancel, Desktop::Icon::Question);
 }
 
-GameSetup frmMain::runSetupDialog() { return setupDialog().run(); }
+GameSetup frmMain::runSetupDialog() {
+  return setupDialog().run();
+}
 
-Suit frmMain::askTrumpSuit() { return trumpChooser().choose(); }
+Suit frmMain::askTrumpSuit() {
+  return trumpChooser().choose();
+}
 
 void frmMain::message(const std::string& text, MessageIcon icon) {
   // The engine ends its lines with a carriage return, as the message boxes it was
@@ -573,15 +605,21 @@ void frmMain::processEvents() {
 
 // ---- Menu ----
 
-void frmMain::MnuCartas_Click() { playedCards().showBeside(*this); }
+void frmMain::MnuCartas_Click() {
+  playedCards().showBeside(*this);
+}
 
 void frmMain::MnuComor_Click() {
   ShowHowToPlay(desktop_, this, program_.folder, program_.baseName);
 }
 
-void frmMain::MnuThanx_Click() { CreditsWindow::showModal(desktop_, this); }
+void frmMain::MnuThanx_Click() {
+  CreditsWindow::showModal(desktop_, this);
+}
 
-void frmMain::MnuZelvo_Click() { AboutBox::showModal(desktop_, this); }
+void frmMain::MnuZelvo_Click() {
+  AboutBox::showModal(desktop_, this);
+}
 
 // ---- Window events ----
 

@@ -27,10 +27,11 @@ frmPalo::frmPalo(QWidget* owner) : QDialog(owner) {
   setFont(look::plainFont());
   setFixedSize(pxSize(kClientWidth, kClientHeight));
 
-  QLabel* texto = look::makeLabel(this, QStringLiteral("lblTexto"), 240, 120, 2295, 495);
+  // DejaVu Sans needs three lines where the original font took two: the label reaches
+  // down to the buttons (600 twips instead of 495) so that the last line is not cut.
+  QLabel* texto = look::makeLabel(this, QStringLiteral("lblTexto"), 240, 120, 2295, 600);
   texto->setWordWrap(true);
-  texto->setText(
-      QStringLiteral("Has hecho la mayor apuesta. Selecciona el palo de triunfo:"));
+  texto->setText(QStringLiteral("Has hecho la mayor apuesta. Selecciona el palo de triunfo:"));
 
   const QSize iconSize = pxSize(kButtonSide, kButtonSide) - QSize(6, 6);
   for (int i = 0; i < 4; ++i) {
@@ -60,7 +61,9 @@ Suit frmPalo::choose() {
 
 void frmPalo::reject() {}
 
-void frmPalo::closeEvent(QCloseEvent* event) { event->ignore(); }
+void frmPalo::closeEvent(QCloseEvent* event) {
+  event->ignore();
+}
 
 void frmPalo::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {

@@ -7,7 +7,9 @@ using vantrel::testing::TableFixture;
 
 namespace {
 
-QColor background(const QWidget* w) { return w->palette().color(QPalette::Window); }
+QColor background(const QWidget* w) {
+  return w->palette().color(QPalette::Window);
+}
 
 int markedCells(const frmCartas& grid) {
   int n = 0;

@@ -1,3 +1,5 @@
+#include "ui/score_sheet.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -5,7 +7,6 @@
 #include <QtTest>
 
 #include "ui/score_graph.h"
-#include "ui/score_sheet.h"
 #include "ui/twips.h"
 
 using namespace vantrel;
@@ -23,10 +24,8 @@ const std::vector<std::string> kTwoDeals{
 // Twelve deals, three of them scored.
 std::vector<std::string> threeOfTwelve() {
   std::vector<std::string> lines{
-      "   Jugador  Disgusto Gusto    Susto    ",
-      "1  0+15     0-5      0+10     0-5      ",
-      "1  15+15    -5-5     10-5     -5+10    ",
-      "1  30-10    -10+15   5+10     5-5      ",
+      "   Jugador  Disgusto Gusto    Susto    ", "1  0+15     0-5      0+10     0-5      ",
+      "1  15+15    -5-5     10-5     -5+10    ", "1  30-10    -10+15   5+10     5-5      ",
       "1  20       5        15       0        ",
   };
   for (int d = 5; d <= 12; ++d) lines.push_back("2  ");
@@ -34,8 +33,8 @@ std::vector<std::string> threeOfTwelve() {
 }
 
 ScoreSheetData sheetData(std::vector<std::string> lines, int maximo, int minimo, bool finished) {
-  return ScoreSheetData{std::move(lines), maximo, minimo, finished,
-                        {"Jugador", "Disgusto", "Gusto", "Susto"}};
+  return ScoreSheetData{
+      std::move(lines), maximo, minimo, finished, {"Jugador", "Disgusto", "Gusto", "Susto"}};
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ class TableFixture {
  public:
   // What the modal windows are answered with.
   std::function<void(frmConfig&)> onSetupDialog;  // should end with OK
-  int trumpButtonFromLeft = 0;                     // 0..3
+  int trumpButtonFromLeft = 0;                    // 0..3
   int trumpChoices = 0;
   std::vector<std::vector<std::string>> sheetsShown;  // each score sheet's list, when shown
   std::vector<ScoreGraph> graphsShown;
@@ -50,8 +50,7 @@ class TableFixture {
   explicit TableFixture(std::uint64_t seed)
       : random_(seed),
         window_(std::make_unique<frmMain>(
-            desktop, random_, pause_,
-            ProgramPath{folder_.path().toStdString() + "/", "vantrel"})) {
+            desktop, random_, pause_, ProgramPath{folder_.path().toStdString() + "/", "vantrel"})) {
     window_->show();
     // The modal windows run their own loops; this answers them from inside.
     pilot_.setInterval(1);
@@ -160,8 +159,7 @@ class TableFixture {
       if (onSetupDialog) {
         onSetupDialog(*config);
       } else {
-        QTest::mouseClick(config->findChild<QPushButton*>(QStringLiteral("cmdOk")),
-                          Qt::LeftButton);
+        QTest::mouseClick(config->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
       }
     } else if (auto* chooser = qobject_cast<frmPalo*>(modal)) {
       std::vector<QWidget*> buttons;

@@ -14,8 +14,12 @@ namespace {
 
 constexpr std::uint64_t kSeed = 20240611;
 
-QColor background(const QWidget* w) { return w->palette().color(QPalette::Window); }
-QColor foreground(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+QColor background(const QWidget* w) {
+  return w->palette().color(QPalette::Window);
+}
+QColor foreground(const QWidget* w) {
+  return w->palette().color(QPalette::WindowText);
+}
 
 }  // namespace
 
@@ -107,15 +111,17 @@ void TableWindowTest::hiddenUntilAGameIsSetUp() {
 void TableWindowTest::panelRowsRunHumanThenPlayingOrder() {
   TableFixture t(kSeed);
   for (const char* array : {"lblNombre", "lblPuntos", "lblNombre2", "lblPedidas", "lblHechas"}) {
-    const auto y = [&](int i) { return t.find(QString::fromLatin1(array) + QString::number(i))->y(); };
+    const auto y = [&](int i) {
+      return t.find(QString::fromLatin1(array) + QString::number(i))->y();
+    };
     QVERIFY2(y(0) < y(3) && y(3) < y(2) && y(2) < y(1), array);
   }
 }
 
 void TableWindowTest::panelTextsAndColours() {
   TableFixture t(kSeed);
-  const QStringList captions{"PUNTUACIÓN", "BAZAS", "Cartas repartidas:", "Tipo de mano:",
-                             "Es mano:"};
+  const QStringList captions{"PUNTUACIÓN", "BAZAS",
+                             "Cartas repartidas:", "Tipo de mano:", "Es mano:"};
   for (int i = 0; i < captions.size(); ++i) {
     QCOMPARE(t.label(QStringLiteral("lblTexto%1").arg(i))->text(), captions[i]);
   }
@@ -196,6 +202,13 @@ void TableWindowTest::focusBoxSwallowsKeys() {
   QTest::mouseClick(t.continueButton(), Qt::LeftButton);
   QCOMPARE(t.state().game.CurrentDeal, 1);
   QVERIFY(!t.continueButton()->isVisible());
+
+  // The menu's shortcuts still work: F2 is "Nuevo", asked about since a game runs.
+  QVERIFY(t.humanMustBid());
+  QTest::keyClick(focus, Qt::Key_F2);
+  QCOMPARE(t.desktop.boxes.back().text, QStringLiteral("Comenzar otra partida?"));
+  QCOMPARE(t.state().game.CurrentDeal, 0);
+  QVERIFY(!t.humanMustBid());
 }
 
 void TableWindowTest::bidButtonsAsTheEngineAsks() {
@@ -222,12 +235,16 @@ void TableWindowTest::revealGesture_data() {
   QTest::addColumn<QPoint>("at");
   QTest::addColumn<bool>("reveals");
   const int ctrl = Qt::ControlModifier;
-  QTest::newRow("ctrl right in the corner") << false << int(Qt::RightButton) << ctrl << QPoint(3, 3) << true;
-  QTest::newRow("on the trump frame") << false << int(Qt::RightButton) << ctrl << QPoint(12, 12) << true;
-  QTest::newRow("after the menu opened") << true << int(Qt::RightButton) << ctrl << QPoint(3, 3) << false;
+  QTest::newRow("ctrl right in the corner")
+      << false << int(Qt::RightButton) << ctrl << QPoint(3, 3) << true;
+  QTest::newRow("on the trump frame")
+      << false << int(Qt::RightButton) << ctrl << QPoint(12, 12) << true;
+  QTest::newRow("after the menu opened")
+      << true << int(Qt::RightButton) << ctrl << QPoint(3, 3) << false;
   QTest::newRow("without ctrl") << false << int(Qt::RightButton) << 0 << QPoint(3, 3) << false;
   QTest::newRow("left button") << false << int(Qt::LeftButton) << ctrl << QPoint(3, 3) << false;
-  QTest::newRow("outside the corner") << false << int(Qt::RightButton) << ctrl << QPoint(25, 5) << false;
+  QTest::newRow("outside the corner")
+      << false << int(Qt::RightButton) << ctrl << QPoint(25, 5) << false;
 }
 
 void TableWindowTest::revealGesture() {

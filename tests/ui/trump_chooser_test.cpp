@@ -16,8 +16,7 @@ std::vector<QToolButton*> buttonsFromLeft(const frmPalo& chooser) {
   for (int i = 0; i < 4; ++i) {
     buttons.push_back(chooser.findChild<QToolButton*>(QStringLiteral("cmdPalo%1").arg(i)));
   }
-  std::sort(buttons.begin(), buttons.end(),
-            [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+  std::sort(buttons.begin(), buttons.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
   return buttons;
 }
 
@@ -44,7 +43,11 @@ void TrumpChooserTest::layout() {
   auto* text = chooser.findChild<QLabel*>("lblTexto");
   QCOMPARE(text->text(),
            QStringLiteral("Has hecho la mayor apuesta. Selecciona el palo de triunfo:"));
-  QCOMPARE(text->geometry(), pxRect(240, 120, 2295, 495));
+  QCOMPARE(text->pos(), pxPoint(240, 120));
+  QCOMPARE(text->width(), px(2295));
+  // Its three lines fit above the buttons.
+  QVERIFY(text->heightForWidth(text->width()) <= text->height());
+  QVERIFY(text->geometry().bottom() < px(720));
   const std::array<int, 4> lefts{240, 840, 2040, 1440};
   for (int i = 0; i < 4; ++i) {
     auto* b = chooser.findChild<QToolButton*>(QStringLiteral("cmdPalo%1").arg(i));
@@ -68,8 +71,7 @@ void TrumpChooserTest::pictureChoosesItsSuit() {
   QWidget owner;
   frmPalo chooser(&owner);
   QTimer::singleShot(0, &chooser, [&] {
-    QTest::mouseClick(buttonsFromLeft(chooser)[static_cast<std::size_t>(fromLeft)],
-                      Qt::LeftButton);
+    QTest::mouseClick(buttonsFromLeft(chooser)[static_cast<std::size_t>(fromLeft)], Qt::LeftButton);
   });
   QCOMPARE(int(chooser.choose()), suit);
   QVERIFY(!chooser.isVisible());
@@ -90,9 +92,8 @@ void TrumpChooserTest::escapeAndCloseDoNotDismiss() {
   QVERIFY(stillOpen);
 
   // Created once: a second auction shows the same window again.
-  QTimer::singleShot(0, &chooser, [&] {
-    QTest::mouseClick(buttonsFromLeft(chooser)[0], Qt::LeftButton);
-  });
+  QTimer::singleShot(0, &chooser,
+                     [&] { QTest::mouseClick(buttonsFromLeft(chooser)[0], Qt::LeftButton); });
   QCOMPARE(chooser.choose(), Suit::Bastos);
 }
 

@@ -97,7 +97,7 @@ RunResult run(const SimConfig& config, std::uint64_t seed, TranscriptWriter* tra
   setup.mintPartida = static_cast<int>(config.gameType);
 
   RunResult result;
-  Progress progress(!config.quiet && isatty(STDERR_FILENO) == 1, config.games);
+  Progress progress(isatty(STDERR_FILENO) == 1, config.games);
   const GameState& state = game.state();
   const auto start = Clock::now();
   for (std::uint64_t g = 1; g <= config.games; ++g) {
@@ -121,9 +121,7 @@ RunResult run(const SimConfig& config, std::uint64_t seed, TranscriptWriter* tra
       if (transcript) transcript->deal(g, state, record, dealer, before);
     }
     const PerSeat<int>& totals = state.players.scores;
-    int best = totals[1];
-    for (int seat = 2; seat <= kSeats; ++seat)
-      best = std::max(best, totals[static_cast<std::size_t>(seat)]);
+    const int best = *std::max_element(totals.begin() + 1, totals.end());
     for (int seat = 1; seat <= kSeats; ++seat) {
       const auto s = static_cast<std::size_t>(seat);
       result.seats[s].finalScoreSum += totals[s];

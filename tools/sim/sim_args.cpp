@@ -205,7 +205,7 @@ Options:
                      (default Jugador,Disgusto,Gusto,Susto)
   --transcript FILE  write every game, deal and end of game as JSON Lines to FILE
                      (- for standard output; the summary then goes to standard error)
-  --quiet            print no summary (and no progress)
+  --quiet            print no summary
   --help             show this text
 
 The summary gives per seat the mean final score, the share of deals whose bid was

@@ -1,0 +1,60 @@
+// The engine's speed with the computer strategy in every seat and nothing shown: one
+// deal, and one whole game, of the standard schedule (ESTANDAR., options SNNN).
+#include <benchmark/benchmark.h>
+
+#include "engine/game.h"
+#include "engine/schedule.h"
+#include "platform/random.h"
+#include "players/computer_player.h"
+#include "tools/sim/quiet_table.h"
+
+namespace vantrel {
+namespace {
+
+GameSetup standardSetup() {
+  GameSetup setup;
+  setup.names = {"", "Jugador", "Disgusto", "Gusto", "Susto"};
+  setup.options = {"S", "N", "N", "N"};
+  setup.schedule = composeSchedule(GameType::Estandar, {}, false).value();
+  return setup;
+}
+
+struct Table {
+  QuietTable view;
+  NoPause pause;
+  SeededRandom random{20240917};
+  ComputerPlayer computer;
+  Game game{view, random, pause, {nullptr, &computer, &computer, &computer, &computer}};
+  GameSetup setup = standardSetup();
+
+  void playGame() {
+    game.BeginGame(setup);
+    while (game.state().game.CurrentDeal < setup.schedule.mintManos) game.StartDeal();
+  }
+};
+
+// A new game starts every 30 deals, so its set-up is spread over its deals.
+void BM_Deal(benchmark::State& st) {
+  Table t;
+  const GameState& s = t.game.state();
+  t.game.BeginGame(t.setup);
+  for (auto _ : st) {
+    if (s.game.CurrentDeal == t.setup.schedule.mintManos) t.game.BeginGame(t.setup);
+    t.game.StartDeal();
+  }
+  st.SetItemsProcessed(st.iterations());
+}
+BENCHMARK(BM_Deal);
+
+// Items are deals, so both benchmarks report deals per second.
+void BM_Game(benchmark::State& st) {
+  Table t;
+  for (auto _ : st) t.playGame();
+  st.SetItemsProcessed(st.iterations() * t.setup.schedule.mintManos);
+}
+BENCHMARK(BM_Game)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vantrel
+
+BENCHMARK_MAIN();

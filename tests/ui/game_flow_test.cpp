@@ -1,0 +1,179 @@
+// Whole games played through the table window, the human clicking like a player would.
+#include <QFile>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "engine/scoring.h"
+#include "ui/table_fixture.h"
+
+using namespace vantrel;
+using vantrel::testing::TableFixture;
+
+namespace {
+
+constexpr std::uint64_t kSeed = 424242;
+const QString kRanking = QStringLiteral("Fin de partida. Clasificación final:");
+
+// The set-up dialog as a player fills it: a custom list of one "Subasta" block (four
+// nine-card auction deals), then OK.
+void customAuctionGame(frmConfig& dialog) {
+  QTest::mouseClick(dialog.findChild<QRadioButton*>(QStringLiteral("optJuego3")), Qt::LeftButton);
+  QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdJugada4")), Qt::LeftButton);
+  QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+}
+
+void pressOk(frmConfig& dialog) {
+  QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+}
+
+int rankingBoxes(const TableFixture& t) {
+  int n = 0;
+  for (const auto& box : t.desktop.boxes) n += box.text.startsWith(kRanking) ? 1 : 0;
+  return n;
+}
+
+// Every deal's entries start from the totals of the line before and end on those of the
+// line after.
+void checkScoreLines(const std::vector<std::string>& lines, int deals) {
+  QCOMPARE(lines.size(), static_cast<std::size_t>(deals + 2));
+  QCOMPARE(lines.front(), std::string("   Jugador  Disgusto Gusto    Susto    "));
+  for (std::size_t p = 0; p < 4; ++p) {
+    double total = 0;
+    for (int d = 1; d <= deals; ++d) {
+      const ScoreEntry entry = ParseScoreEntry(scoreColumns(lines[static_cast<std::size_t>(d)])[p]);
+      QVERIFY(entry.newTotal.has_value());
+      QCOMPARE(entry.prevTotal, total);
+      total = *entry.newTotal;
+    }
+    QCOMPARE(scoreColumns(lines.back())[p], std::to_string(static_cast<int>(total)));
+  }
+  QCOMPARE(lines.back().substr(0, 3), std::string("   "));
+}
+
+}  // namespace
+
+class GameFlowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void wholeGameThroughTheWindow();
+  void sameSeedSameGame();
+  void newGameInTheMiddleOfADeal();
+};
+
+void GameFlowTest::wholeGameThroughTheWindow() {
+  TableFixture t(kSeed);
+  t.onSetupDialog = customAuctionGame;
+  t.chooseNewGame();
+  QCOMPARE(t.continueButton()->text(), QStringLiteral("Siguiente ronda: 9 carta(s). SUBASTADA."));
+  QVERIFY(t.label("lblJugador0")->isVisible());
+
+  // The settings of the custom game were saved beside the program.
+  QFile ini(QString::fromStdString(t.program().folder) + "vantrel.ini");
+  QVERIFY(ini.open(QIODevice::ReadOnly));
+  const QByteArray saved = ini.readAll();
+  QVERIFY(saved.contains("TIPO=3"));
+  QVERIFY(saved.contains("JUGADA1=Subasta"));
+
+  // One deal, then the score sheet from the menu, as the game stands.
+  QTest::mouseClick(t.continueButton(), Qt::LeftButton);
+  QCOMPARE(t.label("lblCartas")->text(), QStringLiteral("9"));
+  QCOMPARE(t.label("lblTipo")->text(), QStringLiteral("SUBASTADA"));
+  t.playUntilIdle();
+  QCOMPARE(t.continueButton()->text(), QStringLiteral("Siguiente ronda: 9 carta(s). SUBASTADA."));
+  t.find<QAction>("MnuPuntos")->trigger();
+  QCOMPARE(t.sheetsShown.size(), std::size_t{1});
+  // The header and the four deals: the first scored, the second holding the totals.
+  QCOMPARE(t.sheetsShown[0].size(), std::size_t{5});
+  const ScoreGraph& midGame = t.graphsShown[0];
+  QCOMPARE(midGame.gridX.size(), std::size_t{4});
+  for (std::size_t p = 0; p < 4; ++p) {
+    QVERIFY(midGame.segments[0][p].has_value());
+    QVERIFY(!midGame.segments[1][p].has_value());
+  }
+
+  QCOMPARE(t.playToTheEnd(), 3);
+  QCOMPARE(rankingBoxes(t), 1);
+  const auto& ranking = std::find_if(t.desktop.boxes.begin(), t.desktop.boxes.end(),
+                                     [](const auto& box) { return box.text.startsWith(kRanking); });
+  QVERIFY(ranking->text.startsWith(kRanking + "\n\n           1º.- "));
+  QCOMPARE(ranking->icon, Desktop::Icon::None);
+  for (const char* name : {"Jugador", "Disgusto", "Gusto", "Susto"}) {
+    QVERIFY(ranking->text.contains(QString::fromLatin1(name)));
+  }
+
+  // The game's end opened the score sheet by itself, with the final totals.
+  QCOMPARE(t.sheetsShown.size(), std::size_t{2});
+  checkScoreLines(t.sheetsShown[1], 4);
+  QCOMPARE(t.graphsShown[1].gridX.size(), std::size_t{4});
+  for (int seat = 1; seat <= 4; ++seat) {
+    QCOMPARE(t.label(QStringLiteral("lblPuntos%1").arg(seat - 1))->text().toStdString(),
+             scoreColumns(t.sheetsShown[1].back())[static_cast<std::size_t>(seat - 1)]);
+  }
+  QVERIFY(t.state().game.mbolFinito);
+  QVERIFY(!t.continueButton()->isVisible());
+  QVERIFY(!t.label("imgTriunfo")->isVisible());
+  QVERIFY(t.label("lblMano")->text().isEmpty());
+  QVERIFY(t.label("lblTipo")->text().isEmpty());
+}
+
+void GameFlowTest::sameSeedSameGame() {
+  std::array<std::vector<std::string>, 2> games;
+  for (auto& lines : games) {
+    TableFixture t(kSeed);
+    t.onSetupDialog = customAuctionGame;
+    t.chooseNewGame();
+    t.playToTheEnd();
+    QCOMPARE(t.sheetsShown.size(), std::size_t{1});
+    lines = t.sheetsShown[0];
+  }
+  QCOMPARE(games[0], games[1]);
+}
+
+void GameFlowTest::newGameInTheMiddleOfADeal() {
+  TableFixture t(kSeed + 1);
+  t.onSetupDialog = customAuctionGame;
+  t.chooseNewGame();
+  t.onSetupDialog = pressOk;
+  QTest::mouseClick(t.continueButton(), Qt::LeftButton);
+
+  // "Nuevo" is chosen while the table lets events through after a card.
+  int roundsAtNewGame = -1;
+  t.desktop.onProcessEvents = [&] {
+    if (roundsAtNewGame >= 0) return;
+    roundsAtNewGame = t.desktop.eventRounds;
+    t.chooseNewGame();
+  };
+  t.playUntilIdle();
+  QCOMPARE(roundsAtNewGame, 1);
+  // The abandoned deal went no further: no more cards, tricks or announcements.
+  QCOMPARE(t.desktop.eventRounds, roundsAtNewGame);
+  QVERIFY(std::any_of(t.desktop.boxes.begin(), t.desktop.boxes.end(), [](const auto& box) {
+    return box.text == QStringLiteral("Comenzar otra partida?");
+  }));
+  QCOMPARE(t.state().game.CurrentDeal, 0);
+  QCOMPARE(t.state().game.mbolVerPuntos, false);
+  QVERIFY(t.continueButton()->isVisible());
+  QCOMPARE(t.continueButton()->text(), QStringLiteral("Siguiente ronda: 9 carta(s). SUBASTADA."));
+  QVERIFY(!t.humanMustBid());
+  QVERIFY(!t.humanMustPlay());
+  QVERIFY(t.window().findChild<QLabel*>(QStringLiteral("imgTrasera1")) == nullptr);
+  for (int i = 0; i < 4; ++i) {
+    QCOMPARE(t.label(QStringLiteral("lblPuntos%1").arg(i))->text(), QStringLiteral("0"));
+  }
+
+  // A card of the abandoned deal left on the table does nothing.
+  for (int i = 0; i < kCardImages; ++i) {
+    if (t.card(i)->isVisible()) QTest::mouseClick(t.card(i), Qt::LeftButton, {}, QPoint(5, 5));
+  }
+  QCOMPARE(t.desktop.eventRounds, roundsAtNewGame);
+
+  // The new game plays through to its end.
+  QCOMPARE(t.playToTheEnd(), 4);
+  QCOMPARE(rankingBoxes(t), 1);
+  QCOMPARE(t.sheetsShown.size(), std::size_t{1});
+  checkScoreLines(t.sheetsShown[0], 4);
+}
+
+QTEST_MAIN(GameFlowTest)
+#include "game_flow_test.moc"

@@ -1,0 +1,229 @@
+// Plays a seeded game on the real table window and renders it at chosen moments, for the
+// screenshot script: table_shots <folder>. The set-up dialog, the table after the first
+// deal and in the middle of a trick, the played-cards grid, the trump chooser, the final
+// ranking box and both views of the score sheet.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "engine/pause.h"
+#include "platform/desktop.h"
+#include "platform/random.h"
+#include "ui/config_dialog.h"
+#include "ui/played_cards.h"
+#include "ui/score_sheet.h"
+#include "ui/table_window.h"
+#include "ui/trump_chooser.h"
+#include "ui/twips.h"
+
+namespace {
+
+using namespace vantrel;
+
+class NoPause final : public Pause {
+ public:
+  void wait(double) override {}
+};
+
+// The real message boxes, with a hook into the table's event rounds.
+class ShotDesktop final : public Desktop {
+ public:
+  bool messageBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon) override {
+    return real_.messageBox(parent, text, buttons, icon);
+  }
+  void openUrl(const QString&) override {}
+  void processEvents() override {
+    real_.processEvents();
+    if (onProcessEvents) onProcessEvents();
+  }
+  QSize screenSizeTwips() const override { return real_.screenSizeTwips(); }
+
+  std::function<void()> onProcessEvents;
+
+ private:
+  QtDesktop real_;
+};
+
+QString gFolder;
+bool gOk = true;
+bool gChooserShot = false;
+
+void save(QWidget& window, const QString& name) {
+  QApplication::processEvents();
+  const QString file = gFolder + name;
+  if (!window.grab().save(file)) {
+    std::fprintf(stderr, "table_shots: cannot write %s\n", qPrintable(file));
+    gOk = false;
+  }
+}
+
+void click(QWidget* w) {
+  const QPointF at(5, 5);
+  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QApplication::sendEvent(w, &release);
+}
+
+class Player {
+ public:
+  Player(frmMain& table, ShotDesktop& desktop) : table_(table), desktop_(desktop) {
+    pilot_.setInterval(50);
+    QObject::connect(&pilot_, &QTimer::timeout, [this] { answerModal(); });
+    pilot_.start();
+    desktop_.onProcessEvents = [this] { midTrick(); };
+  }
+
+  void play() {
+    table_.findChild<QAction*>(QStringLiteral("MnuNew"))->trigger();
+    auto* next = table_.findChild<QPushButton*>(QStringLiteral("cmdContinuar"));
+    int deal = 0;
+    while (next->isVisible() && deal < 200) {
+      next->click();
+      ++deal;
+      if (deal == 1) save(table_, QStringLiteral("table-first-deal.png"));
+      playUntilIdle();
+    }
+  }
+
+ private:
+  QLabel* card(int i) const {
+    return table_.findChild<QLabel*>(QStringLiteral("imgCarta%1").arg(i));
+  }
+
+  bool humanMustBid() const {
+    return table_.findChild<QWidget*>(QStringLiteral("cmdBazas0"))->isVisible();
+  }
+  bool humanMustPlay() const {
+    auto* m = table_.findChild<QLabel*>(QStringLiteral("lblMensaje"));
+    return m->isVisible() && m->text() != QStringLiteral("Te toca apostar");
+  }
+
+  void playUntilIdle() {
+    for (int step = 0; step < 200; ++step) {
+      if (humanMustBid()) {
+        for (int k = 0; k <= kMaxCardsPerPlayer; ++k) {
+          auto* b = table_.findChild<QPushButton*>(QStringLiteral("cmdBazas%1").arg(k));
+          if (b->isVisible() && b->isEnabled()) {
+            b->click();
+            break;
+          }
+        }
+      } else if (humanMustPlay()) {
+        std::vector<int> hand;
+        for (int i = 0; i < kCardImages; ++i) {
+          if (card(i)->isVisible() && card(i)->y() == px(4440)) hand.push_back(i);
+        }
+        std::sort(hand.begin(), hand.end(),
+                  [this](int a, int b) { return card(a)->x() < card(b)->x(); });
+        for (int i : hand) {
+          const QPoint before = card(i)->pos();
+          click(card(i));
+          if (card(i)->pos() != before) break;
+        }
+      } else {
+        return;
+      }
+    }
+  }
+
+  // A trick of a long deal with three cards down, and the grid beside the table.
+  void midTrick() {
+    if (midTrickShot_ || table_.game().state().deal.CardsThisDeal < 5) return;
+    int onTable = 0;
+    for (const Card& c : table_.game().state().trick.TrickCards) onTable += c.suit != Suit::None;
+    if (onTable < 3) return;
+    midTrickShot_ = true;
+    save(table_, QStringLiteral("table-mid-trick.png"));
+    frmCartas& grid = table_.playedCards();
+    grid.showBeside(table_);
+    save(grid, QStringLiteral("played-cards.png"));
+    grid.hide();
+  }
+
+  void answerModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || busy_) return;
+    busy_ = true;
+    if (auto* config = qobject_cast<frmConfig*>(modal)) {
+      save(*config, QStringLiteral("setup-dialog.png"));
+      config->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+    } else if (auto* chooser = qobject_cast<frmPalo*>(modal)) {
+      save(*chooser, QStringLiteral("trump-chooser.png"));
+      gChooserShot = true;
+      chooser->findChild<QAbstractButton*>(QStringLiteral("cmdPalo3"))->click();
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      if (box->text().startsWith(QStringLiteral("Fin de partida"))) {
+        save(*box, QStringLiteral("ranking.png"));
+      } else if (!auctionShot_) {
+        auctionShot_ = true;
+        save(*box, QStringLiteral("auction-message.png"));
+      }
+      box->accept();
+    } else if (auto* sheet = qobject_cast<frmPuntos*>(modal)) {
+      save(*sheet, QStringLiteral("score-graph.png"));
+      sheet->findChild<QRadioButton*>(QStringLiteral("optTipo0"))->click();
+      save(*sheet, QStringLiteral("score-text.png"));
+      sheet->reject();
+    }
+    busy_ = false;
+  }
+
+  frmMain& table_;
+  ShotDesktop& desktop_;
+  QTimer pilot_;
+  bool busy_ = false;
+  bool midTrickShot_ = false;
+  bool auctionShot_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: table_shots <folder>\n");
+    return 2;
+  }
+  gFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + QLatin1Char('/');
+
+  // A private settings file, so the shots start from the defaults.
+  QTemporaryDir settings;
+  ShotDesktop desktop;
+  SeededRandom random(20240611);
+  NoPause pause;
+  frmMain table(desktop, random, pause,
+                ProgramPath{settings.path().toStdString() + "/", "vantrel"});
+  table.setQuitAction([] {});
+  table.show();
+  QApplication::processEvents();
+  save(table, QStringLiteral("table-start.png"));
+
+  Player player(table, desktop);
+  player.play();
+
+  // The trump chooser, in case no auction of the game fell to the human.
+  if (!gChooserShot) {
+    QTimer::singleShot(100, &table, [&table] {
+      frmPalo& chooser = table.trumpChooser();
+      save(chooser, QStringLiteral("trump-chooser.png"));
+      chooser.findChild<QAbstractButton*>(QStringLiteral("cmdPalo0"))->click();
+    });
+    table.trumpChooser().choose();
+  }
+  return gOk ? 0 : 1;
+}
