@@ -2,6 +2,7 @@
 BUILD_DIR ?= build
 ASAN_DIR  ?= build-asan
 JOBS      ?= $(shell nproc)
+MAKEFLAGS += --no-print-directory
 
 .PHONY: bootstrap configure build run test test-asan clean
 
