@@ -20,12 +20,15 @@ int cardsLeft(const DealState& deal) {
 }
 
 Card DrawCard(GameState& state, RandomSource& random) {
-  // Retrying on an empty deck would never end.
-  if (cardsLeft(state.deal) == 0) throw std::logic_error("DrawCard: the deck is empty");
   int n = 0;
-  do {
+  for (bool missed = false;; missed = true) {
     n = static_cast<int>(std::floor(random.uniform() * kDeckSize)) + 1;
-  } while (n < 1 || n > kDeckSize || state.deal.Deck[static_cast<std::size_t>(n)] == 0);
+    if (n >= 1 && n <= kDeckSize && state.deal.Deck[static_cast<std::size_t>(n)] != 0) break;
+    // Retrying on an empty deck would never end; counting only after a miss keeps the
+    // common draw cheap.
+    if (!missed && cardsLeft(state.deal) == 0)
+      throw std::logic_error("DrawCard: the deck is empty");
+  }
   state.deal.Deck[static_cast<std::size_t>(n)] = 0;
   const Card card = cardFromNumber(n);
   state.drawn = DrawResult{n, card.suit, card.strength};

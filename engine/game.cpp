@@ -39,10 +39,10 @@ void checkSchedule(const Schedule& schedule, bool withTwos) {
 
 }  // namespace
 
-Game::Game(TableView& view, RandomSource& random, Pause& pause, std::array<SeatPlayer*, 5> players)
+Game::Game(TableView& view, RandomSource& random, Pause& pause, PerSeat<SeatPlayer*> players)
     : view_(view), random_(random), pause_(pause), players_(players) {
   for (int seat = 2; seat <= kSeats; ++seat) {
-    if (players_[static_cast<std::size_t>(seat)] == nullptr) {
+    if (players_[seat] == nullptr) {
       throw std::invalid_argument("every computer seat needs a player");
     }
   }
@@ -79,9 +79,8 @@ void Game::BeginGame(const GameSetup& setup) {
   awaitingContinue_ = false;
 
   for (int seat = 1; seat <= kSeats; ++seat) {
-    const auto s = static_cast<std::size_t>(seat);
-    state_.players.names[s] = setup.names[s];
-    view_.setPlayerName(seat, setup.names[s]);
+    state_.players.names[seat] = setup.names[seat];
+    view_.setPlayerName(seat, setup.names[seat]);
   }
   auto& game = state_.game;
   game.gstrOpciones = setup.options;
@@ -106,7 +105,7 @@ void Game::ResetGame() {
   game.CurrentDeal = 0;
   game.Mano = drawOneTo(random_, kSeats);
   for (int seat = 1; seat <= kSeats; ++seat) {
-    state_.players.scores[static_cast<std::size_t>(seat)] = 0;
+    state_.players.scores[seat] = 0;
     view_.setScore(seat, 0);
   }
   view_.showPlayers();
@@ -159,25 +158,22 @@ void Game::StartDeal() {
   view_.setDealInfo(cardsText, typeWord, "");
 
   for (int seat = 1; seat <= kSeats; ++seat) {
-    const auto s = static_cast<std::size_t>(seat);
-    deal.Bids[s] = -1;
-    deal.TricksWon[s] = 0;
+    deal.Bids[seat] = -1;
+    deal.TricksWon[seat] = 0;
     view_.setBid(seat, std::nullopt);
-    deal.Hands[s] = {};
-    deal.Played[s] = {};
+    deal.Hands[seat] = {};
+    deal.Played[seat] = {};
     for (int slot = 1; slot <= m; ++slot) {
-      deal.Hands[s][static_cast<std::size_t>(slot)] = DrawCard(state_, random_);
+      deal.Hands[seat][slot] = DrawCard(state_, random_);
       if (seat == kHumanSeat) {
-        deal.HumanCardImage[static_cast<std::size_t>(slot)] = state_.drawn.DrawnCard - 1;
+        deal.HumanCardImage[slot] = state_.drawn.DrawnCard - 1;
       }
     }
   }
 
   // The trump card: drawn while cards remain, else the dealer's (still Mano's) last card.
   const Card trumpCard =
-      (withTwos && m == 9) || m < 9
-          ? DrawCard(state_, random_)
-          : deal.Hands[static_cast<std::size_t>(game.Mano)][static_cast<std::size_t>(m)];
+      (withTwos && m == 9) || m < 9 ? DrawCard(state_, random_) : deal.Hands[game.Mano][m];
   deal.TrumpSuit = trumpCard.suit;
   deal.TrumpStrength = trumpCard.strength;
   view_.setTrumpPicture(CardImageIndex(trumpCard));
@@ -200,7 +196,7 @@ void Game::StartDeal() {
 
   game.Mano = nextSeat(game.Mano);
   trick.TrickLeader = game.Mano;
-  view_.setDealInfo(cardsText, typeWord, state_.players.names[static_cast<std::size_t>(game.Mano)]);
+  view_.setDealInfo(cardsText, typeWord, state_.players.names[game.Mano]);
 
   trick.AwaitingHumanCard = false;
   trick.TricksPlayed = 0;
@@ -216,8 +212,7 @@ void Game::StartDeal() {
 void Game::WriteDealLabels() {
   auto& game = state_.game;
   for (int d = 1; d <= game.schedule.mintManos; ++d) {
-    game.ScoreLines[static_cast<std::size_t>(d)] =
-        dealLabel(game.schedule.cardsOfDeal(d), game.schedule.typeOfDeal(d));
+    game.ScoreLines[d] = dealLabel(game.schedule.cardsOfDeal(d), game.schedule.typeOfDeal(d));
   }
   game.ScoreLines[1] = firstDealLine(game.ScoreLines[1]);
 }
@@ -229,7 +224,7 @@ void Game::SortAndShowHand(int seat) {
   const bool reveal = state_.table.RevealHands;
   const bool faceUp = seat == kHumanSeat || reveal;
   for (int slot = 1; slot <= m; ++slot) {
-    const Card card = deal.Hands[static_cast<std::size_t>(seat)][static_cast<std::size_t>(slot)];
+    const Card card = deal.Hands[seat][slot];
     view_.placeCard(CardImageIndex(card),
                     faceUp ? handFacePosition(seat, slot, m, reveal) : kOffTable);
     if (seat != kHumanSeat) {
@@ -249,7 +244,7 @@ void Game::RunBidding() {
     deal.Bidder = mano;
     int seen = 0;
     for (;;) {
-      const auto bidder = static_cast<std::size_t>(deal.Bidder);
+      const int bidder = deal.Bidder;
       deal.TurnPosition = ((deal.Bidder - mano) % kSeats + kSeats) % kSeats;
       if (deal.Bids[bidder] == -1 && isHuman(deal.Bidder)) {
         HumanTurnToBid();
@@ -265,13 +260,13 @@ void Game::RunBidding() {
 
     // The player analyses the hand and applies the last bidder's and the nil rule itself.
     const int bidder = deal.Bidder;
-    const int bid = players_[static_cast<std::size_t>(bidder)]->bid(state_);
+    const int bid = players_[bidder]->bid(state_);
     const bool lastBreaksRule = deal.TurnPosition == 1 && deal.BidTotal + bid == deal.CardsThisDeal;
     if (bid < 0 || bid > deal.CardsThisDeal || lastBreaksRule ||
         (deal.DealTypeThisDeal == 'U' && bid != 0)) {
       throw std::logic_error("seat " + std::to_string(bidder) + " made a bid the rules forbid");
     }
-    deal.Bids[static_cast<std::size_t>(bidder)] = bid;
+    deal.Bids[bidder] = bid;
     view_.setBid(bidder, bid);
     deal.BidTotal += bid;
   }
@@ -316,11 +311,11 @@ void Game::EndBidding() {
     int seat = mano;
     for (int i = 1; i < kSeats; ++i) {
       seat = nextSeat(seat);
-      if (deal.Bids[static_cast<std::size_t>(seat)] > deal.Bids[static_cast<std::size_t>(winner)]) {
+      if (deal.Bids[seat] > deal.Bids[winner]) {
         winner = seat;
       }
     }
-    const auto w = static_cast<std::size_t>(winner);
+    const int w = winner;
     Suit named = Suit::None;
     if (isHuman(winner)) {
       named = view_.askTrumpSuit();
@@ -363,7 +358,7 @@ void Game::PlayLoop() {
 
   for (;;) {
     deal.TurnPosition = 1;
-    while (trick.HasPlayed[static_cast<std::size_t>(trick.Turn)] && deal.TurnPosition < 5) {
+    while (trick.HasPlayed[trick.Turn] && deal.TurnPosition < 5) {
       trick.Turn = nextSeat(trick.Turn);
       ++deal.TurnPosition;
     }
@@ -383,21 +378,19 @@ void Game::PlayLoop() {
       view_.showMessage("Echa una carta");
       return;
     }
-    const int slot = players_[static_cast<std::size_t>(seat)]->chooseCard(state_);
-    if (slot < 1 || slot > deal.CardsThisDeal ||
-        deal.Played[static_cast<std::size_t>(seat)][static_cast<std::size_t>(slot)] ||
+    const int slot = players_[seat]->chooseCard(state_);
+    if (slot < 1 || slot > deal.CardsThisDeal || deal.Played[seat][slot] ||
         !IsLegalPlay(state_, slot)) {
       throw std::logic_error("seat " + std::to_string(seat) + " chose a card it may not play");
     }
     RecordCard(seat, slot);
     if (!state_.table.RevealHands) HideOneBack(seat);
-    const int image =
-        CardImageIndex(deal.Hands[static_cast<std::size_t>(seat)][static_cast<std::size_t>(slot)]);
+    const int image = CardImageIndex(deal.Hands[seat][slot]);
     view_.placeCard(image, trickPlace(seat));
     view_.markPlayed(image);
     view_.processEvents();
     if (stale(generation)) return;
-    trick.HasPlayed[static_cast<std::size_t>(seat)] = true;
+    trick.HasPlayed[seat] = true;
     trick.Turn = trick.TrickLeader;
   }
 }
@@ -405,9 +398,9 @@ void Game::PlayLoop() {
 void Game::RecordCard(int seat, int slot) {
   auto& deal = state_.deal;
   auto& trick = state_.trick;
-  const Card card = deal.Hands[static_cast<std::size_t>(seat)][static_cast<std::size_t>(slot)];
-  trick.TrickCards[static_cast<std::size_t>(deal.TurnPosition)] = card;
-  deal.Played[static_cast<std::size_t>(seat)][static_cast<std::size_t>(slot)] = true;
+  const Card card = deal.Hands[seat][slot];
+  trick.TrickCards[deal.TurnPosition] = card;
+  deal.Played[seat][slot] = true;
   if (deal.TurnPosition == 1) {
     trick.LedSuit = card.suit;
     trick.LedStrength = card.strength;
@@ -419,7 +412,7 @@ void Game::HideOneBack(int seat) {
   const int m = state_.deal.CardsThisDeal;
   const int first = (seat - 2) * m + 1;
   if (first + m > static_cast<int>(backVisible_.size())) return;
-  const auto visible = [&](int index) { return backVisible_[static_cast<std::size_t>(index)]; };
+  const auto visible = [&](int index) { return backVisible_[index]; };
   bool any = false;
   for (int i = first; i < first + m; ++i) any = any || visible(i);
   if (!any) return;
@@ -428,7 +421,7 @@ void Game::HideOneBack(int seat) {
     index = first - 1 + drawOneTo(random_, m);
   } while (!visible(index));
   view_.hideCardBack(index);
-  backVisible_[static_cast<std::size_t>(index)] = false;
+  backVisible_[index] = false;
 }
 
 void Game::CardClicked(int imageIndex) {
@@ -439,8 +432,7 @@ void Game::CardClicked(int imageIndex) {
 
   int slot = 0;
   for (int i = 1; i <= deal.CardsThisDeal; ++i) {
-    if (deal.HumanCardImage[static_cast<std::size_t>(i)] == imageIndex &&
-        !deal.Played[kHumanSeat][static_cast<std::size_t>(i)]) {
+    if (deal.HumanCardImage[i] == imageIndex && !deal.Played[kHumanSeat][i]) {
       slot = i;
     }
   }
@@ -471,7 +463,7 @@ void Game::ResolveTrick() {
   const int position = WinningPosition(trick.TrickCards, deal.TrumpSuit);
   int winner = trick.TrickLeader - (position - 1);
   if (winner < 1) winner += kSeats;
-  const int won = ++deal.TricksWon[static_cast<std::size_t>(winner)];
+  const int won = ++deal.TricksWon[winner];
   view_.setTricks(winner, won);
   view_.setTrickWinner(winner);
   trick.TrickLeader = winner;
@@ -482,10 +474,10 @@ void Game::ClearTrick() {
   auto& trick = state_.trick;
   pause_.wait(kTrickPauseSeconds);
   for (int k = 1; k <= kSeats; ++k) {
-    auto& card = trick.TrickCards[static_cast<std::size_t>(k)];
+    auto& card = trick.TrickCards[k];
     if (card.suit != Suit::None) view_.hideCard(CardImageIndex(card));
     card = {};
-    trick.HasPlayed[static_cast<std::size_t>(k)] = false;
+    trick.HasPlayed[k] = false;
   }
   trick.LedSuit = Suit::None;
   trick.LedStrength = 0;
@@ -513,10 +505,10 @@ void Game::ScoreDeal() {
   const auto& deal = state_.deal;
   PerSeat<int> points{};
   for (int seat = 1; seat <= kSeats; ++seat) {
-    const auto s = static_cast<std::size_t>(seat);
-    points[s] = dealPoints(deal.Bids[s], deal.TricksWon[s], deal.TrumpSuit, game.gstrOpciones);
-    state_.players.scores[s] += points[s];
-    view_.setScore(seat, state_.players.scores[s]);
+    points[seat] =
+        dealPoints(deal.Bids[seat], deal.TricksWon[seat], deal.TrumpSuit, game.gstrOpciones);
+    state_.players.scores[seat] += points[seat];
+    view_.setScore(seat, state_.players.scores[seat]);
   }
 
   const auto d = static_cast<std::size_t>(game.CurrentDeal);
@@ -526,7 +518,7 @@ void Game::ScoreDeal() {
                                     : game.ScoreLines[d + 1].substr(0, kLabelWidth);
   ScoredLines lines = scoreDealLines(game.ScoreLines[d], nextLabel, points);
   for (int seat = 1; seat <= kSeats; ++seat) {
-    const int total = lines.newTotals[static_cast<std::size_t>(seat)];
+    const int total = lines.newTotals[seat];
     game.mintMaximo = std::max(game.mintMaximo, total);
     game.mintMinimo = std::min(game.mintMinimo, total);
   }

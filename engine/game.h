@@ -20,20 +20,20 @@ class Game {
  public:
   // players[s] decides for seat s; a null players[1] is the human at the table.
   // players[0] is unused. All references must outlive the game.
-  Game(TableView& view, RandomSource& random, Pause& pause, std::array<SeatPlayer*, 5> players);
+  Game(TableView& view, RandomSource& random, Pause& pause, PerSeat<SeatPlayer*> players);
 
   GameState& state() { return state_; }
   const GameState& state() const { return state_; }
 
   // Table events.
-  void NewGame();                       // MnuNew
-  void StartDeal();                     // cmdContinuar
-  void HumanBid(int k);                 // cmdBazas k
-  void CardClicked(int imageIndex);     // imgCarta_Click
-  void ShowScoreSheet();                // MnuPuntos
-  void GameMenuOpened();                // MnuGame: the reveal gesture is no longer armed
-  void RevealGesture();                 // the hidden gesture was made on the table
-  void Abandon();                       // the window closes: nothing running may continue
+  void NewGame();                    // MnuNew
+  void StartDeal();                  // cmdContinuar
+  void HumanBid(int k);              // cmdBazas k
+  void CardClicked(int imageIndex);  // imgCarta_Click
+  void ShowScoreSheet();             // MnuPuntos
+  void GameMenuOpened();             // MnuGame: the reveal gesture is no longer armed
+  void RevealGesture();              // the hidden gesture was made on the table
+  void Abandon();                    // the window closes: nothing running may continue
 
   // The set-up for a game without the dialog (the simulator, tests): what NewGame does
   // after the dialog closes.
@@ -63,7 +63,7 @@ class Game {
   TableView& view_;
   RandomSource& random_;
   Pause& pause_;
-  std::array<SeatPlayer*, 5> players_;
+  PerSeat<SeatPlayer*> players_;
   std::uint64_t generation_ = 0;
   // Inputs the table may deliver only while the engine waits for them.
   bool awaitingContinue_ = false;

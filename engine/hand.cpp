@@ -7,7 +7,8 @@ namespace vantrel {
 
 namespace {
 
-constexpr int kTableCentre = 4050;
+constexpr int kTableWidth = 8100;
+constexpr int kTableCentre = kTableWidth / 2;
 
 struct SeatLayout {
   double x0;
@@ -21,11 +22,12 @@ SeatLayout layoutOf(int seat, int cards, bool reveal) {
   constexpr int kRevealOverlap = 900;
   switch (seat) {
     case 1:
-      return {(8100.0 - (cards * 360 + 705)) / 2.0, 4440, 705, 0, 0};
+      return {(kTableWidth - (cards * 360 + 705)) / 2.0, 4440, 705, 0, 0};
     case 2:
       return {120, 2400, reveal ? kRevealOverlap : 0, 0, 120};
     case 3:
-      return {(8100.0 - (cards * 120 + 945)) / 2.0, 360, reveal ? kRevealOverlap : 120, 120, 0};
+      return {(kTableWidth - (cards * 120 + 945)) / 2.0, 360, reveal ? kRevealOverlap : 120, 120,
+              0};
     default:
       return {reveal ? 6200.0 : 6720.0, 2400, reveal ? kRevealOverlap : 0, 0, 120};
   }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game_state.h"
+#include "engine/game_state.h"
 
 namespace vantrel {
 

@@ -38,9 +38,10 @@ void QtDesktop::openUrl(const QString& url) {
 void QtDesktop::processEvents() { QCoreApplication::processEvents(); }
 
 QSize QtDesktop::screenSizeTwips() const {
+  constexpr int kTwipsPerPixel = 15;  // at 96 dpi, the resolution the windows were laid out for
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QSize px = screen ? screen->size() : QSize(1024, 768);
-  return {px.width() * 15, px.height() * 15};
+  return {px.width() * kTwipsPerPixel, px.height() * kTwipsPerPixel};
 }
 
 }  // namespace vantrel

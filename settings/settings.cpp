@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -47,16 +48,18 @@ std::optional<std::string> readFile(const std::string& path) {
   return bytes.str();
 }
 
-// The file as UTF-8; a missing file reads as an empty one.
-void loadIni(const std::string& path, CSimpleIniA& ini) {
+// The file as UTF-8; a missing file reads as an empty one. False when the file is there
+// but cannot be read.
+bool loadIni(const std::string& path, CSimpleIniA& ini) {
   ini.SetUnicode(true);
   ini.SetMultiKey(false);
   ini.SetMultiLine(false);
   ini.SetQuotes(false);
   ini.SetSpaces(false);
   const std::optional<std::string> bytes = readFile(path);
-  if (!bytes) return;
+  if (!bytes) return !std::filesystem::exists(path);
   ini.LoadData(isValidUtf8(*bytes) ? *bytes : cp1252ToUtf8(*bytes));
+  return true;
 }
 
 bool isBlank(std::string_view text) {
@@ -98,7 +101,8 @@ void WriteSetting(const ProgramPath& program, std::string_view section, std::str
                   std::string_view value) {
   const std::string path = settingsFilePath(program);
   CSimpleIniA ini;
-  loadIni(path, ini);
+  // Rewriting a file we could not read would keep only this one key.
+  if (!loadIni(path, ini)) return;
   const std::string sectionText(section);
   const std::string keyText(key);
   const std::string valueText(value);

@@ -1,7 +1,7 @@
 #pragma once
 // The user's choices kept between runs, in <program folder><base name>.ini, section
 // OPCIONES. Nothing is cached and no file is held open: every read and every write
-// addresses the file anew, as the program has always done.
+// addresses the file anew.
 #include <array>
 #include <cstddef>
 #include <string>

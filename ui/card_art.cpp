@@ -16,11 +16,10 @@
 // The resource initialiser lives in a static library and the macro declares it at global scope,
 // so it has to be called from outside our namespace.
 static void initAssetsOnce() {
-  static const bool done = [] {
+  [[maybe_unused]] static const bool done = [] {
     Q_INIT_RESOURCE(assets);
     return true;
   }();
-  (void)done;
 }
 
 namespace vantrel {

@@ -15,8 +15,8 @@ class CardArt {
   // 71 x 96 logical pixels.
   static constexpr QSize kCardSize{71, 96};
 
-  static QPixmap face(int imageIndex, qreal devicePixelRatio);  // imgCarta, 0..39
-  static QPixmap back(qreal devicePixelRatio);                  // imgTrasera
+  static QPixmap face(int imageIndex, qreal devicePixelRatio);           // imgCarta, 0..39
+  static QPixmap back(qreal devicePixelRatio);                           // imgTrasera
   static QPixmap emblem(Suit suit, QSize size, qreal devicePixelRatio);  // frmPalo buttons
   static QIcon programIcon();
   static QPixmap logo(qreal devicePixelRatio);           // about box, 133 x 132

@@ -2,10 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
-#include <QFontMetrics>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +13,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "ui/card_art.h"
 #include "ui/control_look.h"
 
 namespace vantrel {
@@ -28,7 +26,6 @@ struct Rect {
 constexpr int kClientWidth = 6525;
 constexpr int kClientHeight = 5460;
 constexpr int kMaxNameLength = 8;
-constexpr qreal kSmallestFallbackPoints = 6.5;
 constexpr int kOrosDoble = static_cast<int>(Option::OrosDoble);
 constexpr int kUsarDoses = static_cast<int>(Option::UsarDoses);
 constexpr int kOrosBlock = 5;
@@ -87,8 +84,7 @@ void place(QWidget* w, const Rect& r) {
   look::placeTwips(w, r.left, r.top, r.width, r.height);
 }
 
-// The captions were laid out for a narrower system font than ours. Where one would be
-// clipped, that control takes the condensed face, half a point smaller at a time.
+// Where a caption would be clipped, that control takes a narrower font.
 void fitCaption(QWidget* w, const QString& caption) {
   const QStyle* style = w->style();
   int overhead = 0;
@@ -102,16 +98,8 @@ void fitCaption(QWidget* w, const QString& caption) {
     overhead = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) +
                     style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w));
   }
-  QFont font = w->font();
-  const auto fits = [&] {
-    return QFontMetrics(font).horizontalAdvance(caption) + overhead <= w->width();
-  };
-  if (fits()) return;
-  font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
-  while (!fits() && font.pointSizeF() > kSmallestFallbackPoints) {
-    font.setPointSizeF(font.pointSizeF() - 0.5);
-  }
-  w->setFont(font);
+  const QFont fitted = look::fittedFont(w->font(), caption, w->width() - overhead);
+  if (fitted != w->font()) w->setFont(fitted);
 }
 
 QGroupBox* makeFrame(QWidget* parent, const char* name, const char* caption, const Rect& r) {
@@ -132,9 +120,7 @@ frmConfig::frmConfig(Desktop& desktop, SettingsValues& settings,
   setModal(true);
   setFont(look::plainFont());
   setFixedSize(pxSize(kClientWidth, kClientHeight));
-  // The art arrives with its own resource; until then the desktop's default icon stays.
-  const QString icon = QStringLiteral(":/icons/vantrel.svg");
-  if (QFile::exists(icon)) setWindowIcon(QIcon(icon));
+  setWindowIcon(CardArt::programIcon());
   buildControls();
   blocks_ = blockStrings(false);
 }

@@ -3,6 +3,7 @@
 // the thin border of a label. Positions stay in twips until they reach the widget.
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
@@ -33,6 +34,19 @@ inline QFont boldFont() {
   f.setPointSizeF(8.25);
   f.setBold(true);
   return f;
+}
+
+// The windows were laid out for a narrower system font than ours. A text that would be cut
+// at `width` pixels takes the condensed face, half a point smaller at a time if need be.
+inline QFont fittedFont(QFont font, const QString& text, int width) {
+  constexpr qreal kSmallestPoints = 6.5;
+  const auto fits = [&] { return QFontMetrics(font).horizontalAdvance(text) <= width; };
+  if (fits()) return font;
+  font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+  while (!fits() && font.pointSizeF() > kSmallestPoints) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  }
+  return font;
 }
 
 inline void setColours(QWidget* w, std::optional<QColor> background, std::optional<QColor> text) {

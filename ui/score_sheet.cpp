@@ -134,7 +134,9 @@ void frmPuntos::showEvent(QShowEvent* event) {
 
 void frmPuntos::Form_Activate() {
   for (int k = 0; k < 4; ++k) {
-    findChild<QLabel*>(QStringLiteral("lblNombre%1").arg(k))->setText(data_.names[k]);
+    auto* name = findChild<QLabel*>(QStringLiteral("lblNombre%1").arg(k));
+    name->setText(data_.names[k]);
+    name->setFont(look::fittedFont(font(), data_.names[k], name->width()));
   }
   std::vector<std::string> listed;
   listed.reserve(static_cast<std::size_t>(lstDatos_->count()));

@@ -63,11 +63,15 @@ constexpr int kBidButtonSide = 375;
 constexpr int kBidButtonTop = 3480;
 constexpr int kContinueWidth = 3615;
 constexpr int kContinueHeight = 555;
+constexpr int kContinueLift = 360;
 // The table cloth's width that the continue button is centred on.
 constexpr int kTableWidth = 8100;
 // The hidden gesture: Ctrl and the right button within this square at the client
 // area's top-left corner, on the trump card's frame.
 constexpr int kRevealCorner = 300;
+
+// The panel's names are seen only up to the score and bid columns, which lie over them.
+constexpr int kPanelNameVisibleWidth = 8880 - 8040;
 
 // Panel rows from the top: the human, then the others in playing order after the human.
 constexpr std::array<int, kSeats> kScoreRowTop{360, 1440, 1080, 720};     // by index
@@ -339,10 +343,12 @@ void frmMain::Form_Load() {
   state.game.mbolVerPuntos = false;
   state.table.RevealArmed = true;
 
-  // Centred on the table cloth. The height is the client area's, not the outer window's
-  // that the design took: the button then sits a little higher, clear of the human's hand.
+  // Centred on the table cloth by the outer window's height, less a lift. The title bar
+  // belongs to the window manager and is unknown until the window is shown, so the
+  // window's own height, menu bar included, stands for it.
+  const int outerHeight = kClientHeight + twips(menuBar()->sizeHint().height());
   const int left = (kTableWidth - kContinueWidth) / 2;
-  const int top = (kClientHeight - kContinueHeight) / 2 - 360;
+  const int top = (outerHeight - kContinueHeight) / 2 - kContinueLift;
   look::placeTwips(cmdContinuar_, left, top, kContinueWidth, kContinueHeight);
   cmdContinuar_->hide();
 
@@ -397,9 +403,13 @@ void frmMain::keepButtonsOnTop() {
 void frmMain::setPlayerName(int seat, const std::string& name) {
   if (!validSeat(seat)) return;
   const QString caption = qs(name);
-  lblJugador_[index(seat)]->setText(caption);
-  lblNombre_[index(seat)]->setText(caption);
-  lblNombre2_[index(seat)]->setText(caption);
+  const auto show = [&caption](QLabel* label, int visiblePixels) {
+    label->setText(caption);
+    label->setFont(look::fittedFont(look::boldFont(), caption, visiblePixels));
+  };
+  show(lblJugador_[index(seat)], lblJugador_[index(seat)]->width());
+  show(lblNombre_[index(seat)], px(kPanelNameVisibleWidth));
+  show(lblNombre2_[index(seat)], px(kPanelNameVisibleWidth));
 }
 
 void frmMain::showPlayers() {

@@ -8,6 +8,7 @@
 
 #include "engine/cards.h"
 #include "engine/deck.h"
+#include "engine/hand.h"
 #include "fake_table.h"
 #include "players/computer_player.h"
 
@@ -92,6 +93,10 @@ TEST_F(GameTest, TrumpCardIsDrawnOrTakenFromTheDealer) {
        {Case{true, 9, true}, Case{true, 10, false}, Case{false, 9, false}, Case{false, 3, true}}) {
     make(true);
     const std::string numCart = c.cards == 10 ? "10" : "0" + std::to_string(c.cards);
+    // The dealer, seat 1, is dealt the Bastos from the As to the Rey, the Rey last.
+    if (!c.drawn)
+      random.deal(c.withTwos ? std::initializer_list<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
+                             : std::initializer_list<int>{1, 3, 4, 5, 6, 7, 8, 9, 10});
     begin(setupOf(numCart, "N", c.withTwos), 1);
     game->StartDeal();
     const auto& deal = state().deal;
@@ -103,9 +108,10 @@ TEST_F(GameTest, TrumpCardIsDrawnOrTakenFromTheDealer) {
     if (c.drawn) {
       EXPECT_FALSE(inAnyHand(trump));
     } else {
+      EXPECT_EQ(trump, (Card{Suit::Bastos, 8})) << "the dealer's last card";
       bool dealerHasIt = false;
       for (int slot = 1; slot <= c.cards; ++slot) dealerHasIt |= deal.Hands[1][at(slot)] == trump;
-      EXPECT_TRUE(dealerHasIt) << "the dealer, seat 1, keeps the trump card";
+      EXPECT_TRUE(dealerHasIt) << "the dealer keeps the trump card";
     }
     if (!c.withTwos) {
       for (int seat = 1; seat <= 4; ++seat) {
@@ -207,9 +213,10 @@ TEST_F(GameTest, HumanBidButtons) {
   struct Case {
     const char* numCart;
     char type;
-    PerSeat<int> bids;  // seats 2..4 bid before the human, who bids last
+    PerSeat<int> bids;  // of the seats that bid before the human
     int count, firstLeft;
     std::optional<int> disabled;
+    int dealer = 1;  // dealer 1: the human bids last
   };
   const Case cases[] = {
       {"01", 'N', {0, -1, 1, 0, 0}, 2, 3675, 0},
@@ -217,11 +224,13 @@ TEST_F(GameTest, HumanBidButtons) {
       {"01", 'N', {0, -1, 1, 1, 0}, 2, 3675, std::nullopt},  // total already above the cards
       {"01", 'U', {0, -1, 0, 0, 0}, 1, 3862, std::nullopt},
       {"05", 'N', {0, -1, 0, 0, 0}, 6, 2925, 5},
+      {"01", 'N', {0, -1, 0, 0, 0}, 2, 3675, std::nullopt, 2},  // the human bids first
+      {"01", 'N', {0, -1, 0, 0, 0}, 2, 3675, std::nullopt, 4},  // or third
   };
   for (const auto& c : cases) {
     make(true);
     bidsBySeat(c.bids);
-    begin(setupOf(c.numCart, std::string(1, c.type)), 1);
+    begin(setupOf(c.numCart, std::string(1, c.type)), c.dealer);
     game->StartDeal();
     EXPECT_TRUE(table.bidButtons.visible);
     EXPECT_EQ(table.bidButtons.count, c.count) << c.numCart << c.type;
@@ -235,6 +244,24 @@ TEST_F(GameTest, HumanBidButtons) {
     game->HumanBid(c.count);  // nor does one that is not shown
     EXPECT_EQ(state().deal.Bids[1], -1);
   }
+}
+
+TEST_F(GameTest, BidsComeInOrderFromTheMano) {
+  make(true);
+  std::vector<std::pair<int, int>> order;  // (Bidder, TurnPosition)
+  for (int seat = 2; seat <= 4; ++seat) {
+    seats[at(seat)].bidFor = [&order](const GameState& s) {
+      order.emplace_back(s.deal.Bidder, s.deal.TurnPosition);
+      return 0;
+    };
+  }
+  begin(setupOf("03", "N"), 3);  // seat 2 is mano: 2, the human, 4, 3
+  game->StartDeal();
+  EXPECT_EQ(order, (std::vector<std::pair<int, int>>{{2, 0}}));
+  ASSERT_TRUE(table.bidButtons.visible);
+  game->HumanBid(1);
+  EXPECT_EQ(order, (std::vector<std::pair<int, int>>{{2, 0}, {4, 2}, {3, 1}}));
+  EXPECT_EQ(state().deal.BidTotal, 1);
 }
 
 TEST_F(GameTest, ComputerAuctionWinnerNamesTheTrump) {
@@ -315,6 +342,45 @@ TEST_F(GameTest, TricksGoInTurnOrderAndTheWinnerLeads) {
   EXPECT_EQ(state().deal.TricksWon, won);
   EXPECT_EQ(pause.waits, 5);
   EXPECT_EQ(table.backs.size(), 1u);
+}
+
+TEST_F(GameTest, ComputersPlayToTheirPlacesAndLoseARandomBack) {
+  make(true);
+  // Seat 1: 4, 5, 6 de Bastos; seat 2: the As de Bastos, Copas and Espadas; seat 3: 7,
+  // Sota, Caballo de Bastos; seat 4: 2, 3, 4 de Copas; the turned-up card: As de Oros.
+  random.deal({4, 5, 6, 1, 11, 21, 7, 8, 9, 12, 13, 14, 31});
+  // The backs hidden: seat 2 its 2nd, seat 4 its 1st, seat 3 its 3rd; then seat 2 draws
+  // its 2nd again, already hidden, and draws once more.
+  random.script.insert(random.script.end(), {0.5, 0.0, 0.99, 0.5, 0.0});
+  begin(setupOf("03", "L"), 3);  // seat 2 is mano
+  game->StartDeal();
+  game->HumanBid(0);
+
+  // The backs of seat s are (s - 2) x 3 + 1 to (s - 1) x 3.
+  const std::vector<Twips> backPlaces{{120, 2400},  {120, 2520},  {120, 2640},
+                                      {3398, 360},  {3518, 360},  {3638, 360},
+                                      {6720, 2400}, {6720, 2520}, {6720, 2640}};
+  ASSERT_EQ(table.backs.size(), backPlaces.size() + 1);
+  for (std::size_t i = 0; i < backPlaces.size(); ++i)
+    EXPECT_EQ(table.backs[i + 1].at, backPlaces[i]);
+  EXPECT_EQ(table.cards[6].at, kOffTable);  // seat 3's 7 de Bastos, still in its hand
+  EXPECT_EQ(table.cards[0].at, (Twips{3000, 2400}));
+
+  ASSERT_TRUE(state().trick.AwaitingHumanCard);
+  game->CardClicked(3);  // the 4 de Bastos; seat 2 takes the trick and leads again
+  EXPECT_EQ(table.cards[3].at, kHumanTrickPlace);
+  EXPECT_EQ(table.cards[12].at, (Twips{4080, 2400}));  // seat 4's 3 de Copas
+  EXPECT_EQ(table.cards[8].at, (Twips{3480, 1920}));   // seat 3's Caballo de Bastos
+  EXPECT_EQ(table.cards[10].at, (Twips{3000, 2400}));  // seat 2's As de Copas
+  ASSERT_TRUE(state().trick.AwaitingHumanCard);
+
+  std::vector<std::string> hidden;
+  for (const auto& entry : table.log) {
+    if (entry.rfind("hideCardBack", 0) == 0) hidden.push_back(entry);
+  }
+  EXPECT_EQ(hidden, (std::vector<std::string>{"hideCardBack 2", "hideCardBack 7", "hideCardBack 6",
+                                              "hideCardBack 1"}));
+  EXPECT_TRUE(random.script.empty());
 }
 
 TEST_F(GameTest, BlindTrumpIsShownWhenPlayBegins) {

@@ -142,19 +142,13 @@ TEST(ChooseCard, AlwaysLegalAndUnplayed) {
     state.deal.TrumpSuit = suitFromInt(static_cast<int>(rng() % 5));
     state.game.gstrOpciones[static_cast<std::size_t>(Option::FalloTriunfo)] = rng() % 2 ? "S" : "N";
     state.deal.CardsThisDeal = cardsEach;
-    auto strengthOf = [](int n) {
-      constexpr std::array<Strength, 10> byRank{10, 1, 9, 2, 3, 4, 5, 6, 7, 8};
-      return byRank[(n - 1) % 10];
-    };
     int next = 0;
     for (int slot = 1; slot <= cardsEach; ++slot) {
-      const int n = deck[next++];
-      state.deal.Hands[kSeat][slot] = Card{suitFromInt((n - 1) / 10 + 1), strengthOf(n)};
+      state.deal.Hands[kSeat][slot] = cardFromNumber(deck[next++]);
       state.deal.Played[kSeat][slot] = slot > 1 && rng() % 4 == 0;
     }
     for (int k = 1; k <= played; ++k) {
-      const int n = deck[next++];
-      state.trick.TrickCards[k] = Card{suitFromInt((n - 1) / 10 + 1), strengthOf(n)};
+      state.trick.TrickCards[k] = cardFromNumber(deck[next++]);
     }
     state.trick.LedSuit = played > 0 ? state.trick.TrickCards[1].suit : Suit::None;
     state.trick.Turn = kSeat;

@@ -84,6 +84,9 @@ class CommandLine(unittest.TestCase):
             ["--blocks", "Subir,Nada"], ["--game-type", "0", "--blocks", "Subir"],
             ["--game-type", "3"], ["--blocks", ",".join(["Subir"] * 10)], ["--frobnicate"],
             ["extra"], ["--quiet=yes"], ["--transcript", ""],
+            # An echoed line break must not split the error; a name may hold none.
+            ["--games", "1\n2"], ["--frob\nnicate"], ["--names", "A\nB,C,D,E"],
+            ["--names", "A\tB,C,D,E"],
         ]
         for args in cases:
             with self.subTest(args=args):

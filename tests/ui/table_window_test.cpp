@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include "ui/control_look.h"
 #include "ui/table_fixture.h"
 
 using namespace vantrel;
@@ -30,11 +31,13 @@ class TableWindowTest : public QObject {
   void clientAreaAndWindow();
   void controlsAtTheirPlaces_data();
   void controlsAtTheirPlaces();
+  void continueButtonCentredByTheOuterHeight();
   void hiddenUntilAGameIsSetUp();
   void panelRowsRunHumanThenPlayingOrder();
   void panelTextsAndColours();
   void startUpReadsTheSettings();
   void renamedPlayerShowsInAllThreeLabels();
+  void eightLetterNamesAreNotCut();
   void trickWinnerInRed();
   void focusBoxSwallowsKeys();
   void bidButtonsAsTheEngineAsks();
@@ -71,8 +74,6 @@ void TableWindowTest::controlsAtTheirPlaces_data() {
   row("lblMensaje", 2520, 3960, 3015, 255);
   row("cmdBazas0", 2160, 3480, 375, 375);
   row("cmdBazas10", 5760, 3480, 375, 375);
-  // Centred on the cloth: (8100 - 3615) / 2 and (6090 - 555) / 2 - 360.
-  row("cmdContinuar", 2242, 2407, 3615, 555);
   row("txtFoco", 6480, 540, 315, 285);
   row("lblTexto0", 8040, 60, 1455, 195);
   row("lblNombre0", 8040, 360, 1125, 255);
@@ -91,6 +92,13 @@ void TableWindowTest::controlsAtTheirPlaces() {
   TableFixture t(kSeed);
   QCOMPARE(t.find(name)->geometry(),
            pxRect(twips.left(), twips.top(), twips.width(), twips.height()));
+}
+
+void TableWindowTest::continueButtonCentredByTheOuterHeight() {
+  TableFixture t(kSeed);
+  // (8100 - 3615) / 2, and (outer height - 555) / 2 - 360 with the menu bar counted.
+  const int outer = 6090 + twips(t.window().menuBar()->height());
+  QCOMPARE(t.continueButton()->geometry(), pxRect(2242, (outer - 555) / 2 - 360, 3615, 555));
 }
 
 void TableWindowTest::hiddenUntilAGameIsSetUp() {
@@ -167,6 +175,31 @@ void TableWindowTest::renamedPlayerShowsInAllThreeLabels() {
     QVERIFY(t.label(QString::fromLatin1(name))->isVisible());
   }
   QCOMPARE(t.label("lblJugador0")->text(), QStringLiteral("Jugador"));
+}
+
+void TableWindowTest::eightLetterNamesAreNotCut() {
+  TableFixture t(kSeed);
+  GameSetup setup = testing::setupOf(testing::scheduleOf("01", "N"));
+  setup.names = {"", "Mercedes", "Fernando", "Ana", "Leonardo"};
+  t.window().game().BeginGame(setup);
+  // The panel's names are seen up to the score and bid columns.
+  const int panel = px(8880) - px(8040);
+  for (int i = 0; i < 4; ++i) {
+    const struct {
+      QString name;
+      int visible;
+    } labels[] = {{QStringLiteral("lblJugador%1").arg(i), px(1335)},
+                  {QStringLiteral("lblNombre%1").arg(i), panel},
+                  {QStringLiteral("lblNombre2%1").arg(i), panel}};
+    for (const auto& l : labels) {
+      QLabel* label = t.label(l.name);
+      QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= l.visible,
+               qPrintable(l.name + " " + label->text()));
+      QVERIFY(label->font().bold());
+    }
+  }
+  // A name that fits keeps the panel's font.
+  QCOMPARE(t.label("lblNombre2")->font(), look::boldFont());
 }
 
 void TableWindowTest::trickWinnerInRed() {

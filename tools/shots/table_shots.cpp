@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/pause.h"
@@ -56,18 +57,25 @@ class ShotDesktop final : public Desktop {
   QtDesktop real_;
 };
 
-QString gFolder;
-bool gOk = true;
-bool gChooserShot = false;
+// The folder the pictures go to, and whether every one of them was written.
+class Shots {
+ public:
+  explicit Shots(QString folder) : folder_(std::move(folder)) {}
 
-void save(QWidget& window, const QString& name) {
-  QApplication::processEvents();
-  const QString file = gFolder + name;
-  if (!window.grab().save(file)) {
-    std::fprintf(stderr, "table_shots: cannot write %s\n", qPrintable(file));
-    gOk = false;
+  void save(QWidget& window, const QString& name) {
+    QApplication::processEvents();
+    const QString file = folder_ + name;
+    if (!window.grab().save(file)) {
+      std::fprintf(stderr, "table_shots: cannot write %s\n", qPrintable(file));
+      ok_ = false;
+    }
   }
-}
+  bool ok() const { return ok_; }
+
+ private:
+  QString folder_;
+  bool ok_ = true;
+};
 
 void click(QWidget* w) {
   const QPointF at(5, 5);
@@ -81,7 +89,8 @@ void click(QWidget* w) {
 
 class Player {
  public:
-  Player(frmMain& table, ShotDesktop& desktop) : table_(table), desktop_(desktop) {
+  Player(frmMain& table, ShotDesktop& desktop, Shots& shots)
+      : table_(table), desktop_(desktop), shots_(shots) {
     pilot_.setInterval(50);
     QObject::connect(&pilot_, &QTimer::timeout, [this] { answerModal(); });
     pilot_.start();
@@ -95,10 +104,12 @@ class Player {
     while (next->isVisible() && deal < 200) {
       next->click();
       ++deal;
-      if (deal == 1) save(table_, QStringLiteral("table-first-deal.png"));
+      if (deal == 1) shots_.save(table_, QStringLiteral("table-first-deal.png"));
       playUntilIdle();
     }
   }
+
+  bool chooserShot() const { return chooserShot_; }
 
  private:
   QLabel* card(int i) const {
@@ -148,10 +159,10 @@ class Player {
     for (const Card& c : table_.game().state().trick.TrickCards) onTable += c.suit != Suit::None;
     if (onTable < 3) return;
     midTrickShot_ = true;
-    save(table_, QStringLiteral("table-mid-trick.png"));
+    shots_.save(table_, QStringLiteral("table-mid-trick.png"));
     frmCartas& grid = table_.playedCards();
     grid.showBeside(table_);
-    save(grid, QStringLiteral("played-cards.png"));
+    shots_.save(grid, QStringLiteral("played-cards.png"));
     grid.hide();
   }
 
@@ -160,24 +171,24 @@ class Player {
     if (!modal || !modal->isVisible() || busy_) return;
     busy_ = true;
     if (auto* config = qobject_cast<frmConfig*>(modal)) {
-      save(*config, QStringLiteral("setup-dialog.png"));
+      shots_.save(*config, QStringLiteral("setup-dialog.png"));
       config->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
     } else if (auto* chooser = qobject_cast<frmPalo*>(modal)) {
-      save(*chooser, QStringLiteral("trump-chooser.png"));
-      gChooserShot = true;
+      shots_.save(*chooser, QStringLiteral("trump-chooser.png"));
+      chooserShot_ = true;
       chooser->findChild<QAbstractButton*>(QStringLiteral("cmdPalo3"))->click();
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       if (box->text().startsWith(QStringLiteral("Fin de partida"))) {
-        save(*box, QStringLiteral("ranking.png"));
+        shots_.save(*box, QStringLiteral("ranking.png"));
       } else if (!auctionShot_) {
         auctionShot_ = true;
-        save(*box, QStringLiteral("auction-message.png"));
+        shots_.save(*box, QStringLiteral("auction-message.png"));
       }
       box->accept();
     } else if (auto* sheet = qobject_cast<frmPuntos*>(modal)) {
-      save(*sheet, QStringLiteral("score-graph.png"));
+      shots_.save(*sheet, QStringLiteral("score-graph.png"));
       sheet->findChild<QRadioButton*>(QStringLiteral("optTipo0"))->click();
-      save(*sheet, QStringLiteral("score-text.png"));
+      shots_.save(*sheet, QStringLiteral("score-text.png"));
       sheet->reject();
     }
     busy_ = false;
@@ -185,10 +196,12 @@ class Player {
 
   frmMain& table_;
   ShotDesktop& desktop_;
+  Shots& shots_;
   QTimer pilot_;
   bool busy_ = false;
   bool midTrickShot_ = false;
   bool auctionShot_ = false;
+  bool chooserShot_ = false;
 };
 
 }  // namespace
@@ -199,7 +212,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: table_shots <folder>\n");
     return 2;
   }
-  gFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + QLatin1Char('/');
+  Shots shots(QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + QLatin1Char('/'));
 
   // A private settings file, so the shots start from the defaults.
   QTemporaryDir settings;
@@ -211,19 +224,19 @@ int main(int argc, char** argv) {
   table.setQuitAction([] {});
   table.show();
   QApplication::processEvents();
-  save(table, QStringLiteral("table-start.png"));
+  shots.save(table, QStringLiteral("table-start.png"));
 
-  Player player(table, desktop);
+  Player player(table, desktop, shots);
   player.play();
 
   // The trump chooser, in case no auction of the game fell to the human.
-  if (!gChooserShot) {
-    QTimer::singleShot(100, &table, [&table] {
+  if (!player.chooserShot()) {
+    QTimer::singleShot(100, &table, [&table, &shots] {
       frmPalo& chooser = table.trumpChooser();
-      save(chooser, QStringLiteral("trump-chooser.png"));
+      shots.save(chooser, QStringLiteral("trump-chooser.png"));
       chooser.findChild<QAbstractButton*>(QStringLiteral("cmdPalo0"))->click();
     });
     table.trumpChooser().choose();
   }
-  return gOk ? 0 : 1;
+  return shots.ok() ? 0 : 1;
 }

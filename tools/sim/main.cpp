@@ -211,6 +211,8 @@ int main(int argc, char** argv) {
     result = run(config, seed, transcript ? &*transcript : nullptr);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vantrel-sim: internal error: %s\n", e.what());
+    // Closed here: exit would otherwise flush it through the buffer freed on return.
+    if (transcriptFile && !toStdout) std::fclose(transcriptFile);
     return kExitFailure;
   }
 

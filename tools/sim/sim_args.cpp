@@ -66,6 +66,10 @@ std::optional<std::size_t> utf8Length(std::string_view text) {
   return count;
 }
 
+bool isControl(char ch) {
+  return static_cast<unsigned char>(ch) < 0x20 || ch == '\x7F';
+}
+
 std::string_view trimSpaces(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -90,6 +94,8 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
   bool blocksGiven = false;
 
   const auto fail = [&out](std::string message) {
+    // An echoed argument may hold a line break, and the error must stay one line.
+    std::replace_if(message.begin(), message.end(), isControl, '?');
     out.error = std::move(message);
     return out;
   };
@@ -163,6 +169,10 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
         const auto length = utf8Length(trimmed);
         if (!length) return fail("--names: name " + std::to_string(k + 1) + " is not UTF-8");
         if (*length == 0) return fail("--names: name " + std::to_string(k + 1) + " is empty");
+        // A control character would break the summary's one line per seat.
+        if (std::any_of(trimmed.begin(), trimmed.end(), isControl)) {
+          return fail("--names: name " + std::to_string(k + 1) + " holds a control character");
+        }
         if (*length > kMaxNameLength) {
           return fail("--names: '" + std::string(trimmed) + "' is longer than 8 characters");
         }
