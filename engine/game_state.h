@@ -15,7 +15,9 @@ namespace vantrel {
 constexpr int kSeats = 4;
 constexpr int kHumanSeat = 1;
 constexpr int kMaxCardsPerPlayer = 10;
-constexpr int nextSeat(int seat) { return seat == 1 ? 4 : seat - 1; }
+constexpr int nextSeat(int seat) {
+  return seat == 1 ? 4 : seat - 1;
+}
 
 template <class T>
 using PerSeat = std::array<T, kSeats + 1>;  // index 0 unused

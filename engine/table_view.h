@@ -31,12 +31,13 @@ class TableView {
   virtual ~TableView() = default;
 
   // Players and the panel.
-  virtual void setPlayerName(int seat, const std::string& name) = 0;  // lblJugador → lblNombre, lblNombre2
-  virtual void showPlayers() = 0;                                    // the three name labels of every seat
-  virtual void setScore(int seat, int score) = 0;                    // lblPuntos
-  virtual void setBid(int seat, std::optional<int> bid) = 0;         // lblPedidas; nullopt clears
-  virtual void setTricks(int seat, std::optional<int> tricks) = 0;   // lblHechas; nullopt clears
-  virtual void setTrickWinner(std::optional<int> seat) = 0;          // lblNombre2 red, the rest button text
+  virtual void setPlayerName(int seat,
+                             const std::string& name) = 0;  // lblJugador → lblNombre, lblNombre2
+  virtual void showPlayers() = 0;                           // the three name labels of every seat
+  virtual void setScore(int seat, int score) = 0;           // lblPuntos
+  virtual void setBid(int seat, std::optional<int> bid) = 0;        // lblPedidas; nullopt clears
+  virtual void setTricks(int seat, std::optional<int> tricks) = 0;  // lblHechas; nullopt clears
+  virtual void setTrickWinner(std::optional<int> seat) = 0;  // lblNombre2 red, the rest button text
   virtual void setDealInfo(const std::string& cards, const std::string& type,
                            const std::string& mano) = 0;  // lblCartas, lblTipo, lblMano
 
@@ -49,7 +50,7 @@ class TableView {
   virtual void removeCardBacks() = 0;                    // all but imgTrasera 0
   virtual void setTrumpPicture(int imageIndex) = 0;      // imgTriunfo
   virtual void setTrumpVisible(bool visible) = 0;
-  virtual void showRevealSign() = 0;                     // lblTriunfo bright green
+  virtual void showRevealSign() = 0;  // lblTriunfo bright green
 
   // Prompts and buttons.
   virtual void showMessage(const std::string& text) = 0;  // lblMensaje
@@ -59,7 +60,7 @@ class TableView {
   virtual void showBidButtons(int count, int firstLeft, std::optional<int> disabled) = 0;
   virtual void hideBidButtons() = 0;
   virtual void setContinueCaption(const std::string& caption) = 0;  // cmdContinuar
-  virtual void showContinue() = 0;  // visible, focus box on it
+  virtual void showContinue() = 0;                                  // visible, focus box on it
   virtual void hideContinue() = 0;
   virtual void hideFocusBox() = 0;
 
@@ -68,9 +69,9 @@ class TableView {
   virtual void markPlayed(int imageIndex) = 0;
 
   // Modal questions and messages.
-  virtual bool confirmNewGame() = 0;          // "Comenzar otra partida?", OK → true
-  virtual GameSetup runSetupDialog() = 0;     // the set-up dialog, modal; it saves the settings
-  virtual Suit askTrumpSuit() = 0;            // the trump-suit chooser, modal
+  virtual bool confirmNewGame() = 0;       // "Comenzar otra partida?", OK → true
+  virtual GameSetup runSetupDialog() = 0;  // the set-up dialog, modal; it saves the settings
+  virtual Suit askTrumpSuit() = 0;         // the trump-suit chooser, modal
   virtual void message(const std::string& text, MessageIcon icon) = 0;
   virtual void showScoreSheet(const GameState& state) = 0;  // modal score sheet
 

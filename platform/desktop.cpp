@@ -14,10 +14,18 @@ bool QtDesktop::messageBox(QWidget* parent, const QString& text, Buttons buttons
   box.setWindowTitle(kProgramTitle);
   box.setText(text);
   switch (icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::None:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
+    case Icon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case Icon::Warning:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case Icon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
   }
   if (buttons == Buttons::OkCancel) {
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
@@ -35,7 +43,9 @@ void QtDesktop::openUrl(const QString& url) {
   QDesktopServices::openUrl(target);
 }
 
-void QtDesktop::processEvents() { QCoreApplication::processEvents(); }
+void QtDesktop::processEvents() {
+  QCoreApplication::processEvents();
+}
 
 QSize QtDesktop::screenSizeTwips() const {
   constexpr int kTwipsPerPixel = 15;  // at 96 dpi, the resolution the windows were laid out for

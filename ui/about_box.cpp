@@ -12,6 +12,7 @@
 
 #include "platform/desktop.h"
 #include "ui/card_art.h"
+#include "ui/control_look.h"
 #include "ui/maker_addresses.h"
 #include "ui/twips.h"
 
@@ -63,13 +64,6 @@ QCursor HandCursor() {
     }
   }
   return QCursor(QBitmap::fromImage(shape), QBitmap::fromImage(mask), 0, 0);
-}
-
-QFont LinkFont() {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPointSizeF(9);
-  font.setBold(true);
-  return font;
 }
 
 QLabel* WhiteLabel(QWidget* parent, const QString& text, const QFont& font, QRect twipsRect) {
@@ -130,7 +124,7 @@ AboutBox::AboutBox(Desktop& desktop, QWidget* parent)
 
   // Our addresses are longer than the designed 1785-twip labels, so the links run on to
   // the end of the credit line's rule rather than cutting the text off.
-  const QFont linkFont = LinkFont();
+  const QFont linkFont = look::boldFont(9);
   lblMail_ = WhiteLabel(this, kMakerMail, linkFont, {2460, 720, 2370, 210});
   lblURL_ = WhiteLabel(this, kMakerWeb, linkFont, {2460, 1035, 2370, 210});
 

@@ -29,9 +29,9 @@ inline QFont plainFont() {
   return QFont(QStringLiteral("DejaVu Sans"), 8);
 }
 
-inline QFont boldFont() {
+inline QFont boldFont(qreal points = 8.25) {
   QFont f(QStringLiteral("DejaVu Sans"));
-  f.setPointSizeF(8.25);
+  f.setPointSizeF(points);
   f.setBold(true);
   return f;
 }

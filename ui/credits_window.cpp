@@ -6,18 +6,12 @@
 
 #include "platform/desktop.h"
 #include "ui/card_art.h"
+#include "ui/control_look.h"
 #include "ui/maker_addresses.h"
 #include "ui/twips.h"
 
 namespace vantrel {
 namespace {
-
-QFont BoldFont() {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPointSizeF(9.75);
-  font.setBold(true);
-  return font;
-}
 
 QLabel* TextLabel(QWidget* parent, const QString& name, const QString& text, QRect twipsRect) {
   auto* label = new QLabel(text, parent);
@@ -51,7 +45,7 @@ CreditsWindow::CreditsWindow(const Desktop& desktop, QWidget* parent)
       this, QStringLiteral("lblBaraja"),
       QStringLiteral("Las cartas de esta baraja española son un diseño propio de Vantrel."),
       {2280, 240, 3135, 735});
-  baraja->setFont(BoldFont());
+  baraja->setFont(look::boldFont(9.75));
   baraja->setWordWrap(true);
 
   QLabel* gracias = TextLabel(
@@ -74,7 +68,7 @@ CreditsWindow::CreditsWindow(const Desktop& desktop, QWidget* parent)
                            QStringLiteral("Email: ") + kMakerMail, {2040, 2160, 3255, 255});
   QLabel* web = TextLabel(this, QStringLiteral("lblContacto1"), QStringLiteral("URL: ") + kMakerWeb,
                           {2040, 2520, 2895, 255});
-  for (QLabel* label : {mail, web}) label->setFont(BoldFont());
+  for (QLabel* label : {mail, web}) label->setFont(look::boldFont(9.75));
 
   const QSize screen = desktop.screenSizeTwips();
   move(px((screen.width() - kClientTwips.width()) / 2),
