@@ -7,7 +7,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr int kTableWidth = 8100;
 constexpr int kTableCentre = kTableWidth / 2;
 
 struct SeatLayout {

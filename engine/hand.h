@@ -8,11 +8,16 @@
 
 namespace vantrel {
 
+// The table window's client area, and the cloth within it that the rows centre on.
+inline constexpr int kClientWidth = 9600;
+inline constexpr int kClientHeight = 6090;
+inline constexpr int kTableWidth = 8100;
+
 inline constexpr int kCardWidth = 1065;
 inline constexpr int kCardHeight = 1440;
 inline constexpr int kBidButtonWidth = 375;
-// Computers' faces wait here, past the window's 9600 x 6090 client area, until played.
-inline constexpr Twips kOffTable{9600 + 240, 6090 + 240};
+// Computers' faces wait here, past the client area, until played.
+inline constexpr Twips kOffTable{kClientWidth + 240, kClientHeight + 240};
 inline constexpr Twips kHumanTrickPlace{3480, 2760};
 
 // Nearest integer, a half going to the even neighbour.

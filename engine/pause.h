@@ -12,4 +12,10 @@ class Pause {
   virtual void wait(double seconds) = 0;
 };
 
+// No wait at all: for running the engine without a window.
+class NoPause final : public Pause {
+ public:
+  void wait(double) override {}
+};
+
 }  // namespace vantrel

@@ -6,25 +6,6 @@ namespace vantrel {
 
 namespace {
 
-enum class Shape { Subir, Bajar, Todas };
-
-struct BlockRule {
-  Shape shape;
-  char letter;  // the DealType of every deal of the block
-};
-
-// Indexed like kBlockButtons.
-constexpr std::array<BlockRule, 8> kBlockRules{{
-    {Shape::Subir, 'N'},
-    {Shape::Bajar, 'N'},
-    {Shape::Todas, 'N'},
-    {Shape::Todas, 'C'},
-    {Shape::Todas, 'S'},
-    {Shape::Todas, 'O'},
-    {Shape::Todas, 'U'},
-    {Shape::Todas, 'L'},
-}};
-
 constexpr BlockStrings kWithoutTwos{"0101010102030405060708", "0807060504030201010101", "09090909"};
 constexpr BlockStrings kWithTwos{"010101010203040506070809", "090807060504030201010101",
                                  "10101010"};
@@ -50,13 +31,13 @@ const GameTypeInfo& infoOf(GameType t) {
   return kGameTypes[index < kGameTypes.size() ? index : 0];
 }
 
-std::string_view cardsOf(Shape shape, const BlockStrings& strings) {
+std::string_view cardsOf(BlockShape shape, const BlockStrings& strings) {
   switch (shape) {
-    case Shape::Subir:
+    case BlockShape::Subir:
       return strings.mstrSubir;
-    case Shape::Bajar:
+    case BlockShape::Bajar:
       return strings.mstrBajar;
-    case Shape::Todas:
+    case BlockShape::Todas:
       break;
   }
   return strings.mstrTodas;
@@ -66,24 +47,12 @@ void appendBlock(Schedule& schedule, std::string_view name, const BlockStrings& 
   const auto button = std::find_if(kBlockButtons.begin(), kBlockButtons.end(),
                                    [name](const BlockButton& b) { return b.caption == name; });
   if (button == kBlockButtons.end()) return;
-  const BlockRule& rule = kBlockRules[static_cast<std::size_t>(button - kBlockButtons.begin())];
-  const std::string_view cards = cardsOf(rule.shape, strings);
+  const std::string_view cards = cardsOf(button->shape, strings);
   schedule.mstrNumCart += cards;
-  schedule.mstrTipJug.append(cards.size() / 2, rule.letter);
+  schedule.mstrTipJug.append(cards.size() / 2, button->dealType);
 }
 
 }  // namespace
-
-const std::array<BlockButton, 8> kBlockButtons{{
-    {"Subir", "4 rondas de 1 carta y se va subiendo."},
-    {"Bajar", "Se va bajando y al final 4 rondas de 1 carta."},
-    {"Todas", "Se reparten todas. Con triunfo."},
-    {"Ciega", "Se pide sin ver el triunfo."},
-    {"Subasta", "Se pide sin ver el triunfo."},
-    {"Oros", "Se reparten todas y pinta Oros."},
-    {"Nula", "Todos se piden 0 bazas."},
-    {"Libre", "No hay triunfos."},
-}};
 
 std::string_view gameTypeCaption(GameType t) {
   return infoOf(t).caption;

@@ -13,12 +13,26 @@ namespace vantrel {
 
 enum class GameType { Estandar = 0, Pensemos = 1, ASudar = 2, Personalizada = 3 };
 
+// The three runs of card counts a block can deal (see BlockStrings).
+enum class BlockShape { Subir, Bajar, Todas };
+
 struct BlockButton {
   std::string_view caption;  // the block's name, as listed and saved
   std::string_view toolTip;
+  BlockShape shape;
+  char dealType;  // the DealType letter of every deal of the block
 };
 // cmdJugada 0..7.
-extern const std::array<BlockButton, 8> kBlockButtons;
+inline constexpr std::array<BlockButton, 8> kBlockButtons{{
+    {"Subir", "4 rondas de 1 carta y se va subiendo.", BlockShape::Subir, 'N'},
+    {"Bajar", "Se va bajando y al final 4 rondas de 1 carta.", BlockShape::Bajar, 'N'},
+    {"Todas", "Se reparten todas. Con triunfo.", BlockShape::Todas, 'N'},
+    {"Ciega", "Se pide sin ver el triunfo.", BlockShape::Todas, 'C'},
+    {"Subasta", "Se pide sin ver el triunfo.", BlockShape::Todas, 'S'},
+    {"Oros", "Se reparten todas y pinta Oros.", BlockShape::Todas, 'O'},
+    {"Nula", "Todos se piden 0 bazas.", BlockShape::Todas, 'U'},
+    {"Libre", "No hay triunfos.", BlockShape::Todas, 'L'},
+}};
 
 // Game-type captions and the blocks each ready-made type lists (optJuego 0..3).
 std::string_view gameTypeCaption(GameType t);

@@ -116,10 +116,8 @@ AboutBox::AboutBox(Desktop& desktop, QWidget* parent)
   imgLogo_->setPixmap(CardArt::logo(devicePixelRatioF()));
   imgLogo_->setGeometry(pxRect(90, 60, 1995, 1980));
 
-  QFont creditFont(QStringLiteral("DejaVu Sans"));
-  creditFont.setPointSizeF(8);
   lblCredit_ = WhiteLabel(this, QStringLiteral("Vantrel 2.2\nPocha para cuatro jugadores"),
-                          creditFont, {2400, 120, 2430, 420});
+                          look::plainFont(), {2400, 120, 2430, 420});
   lblCredit_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
   // Our addresses are longer than the designed 1785-twip labels, so the links run on to

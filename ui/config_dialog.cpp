@@ -76,10 +76,6 @@ constexpr std::array<int, 8> kCmdJugadaTabOrder{0, 1, 2, 5, 7, 3, 6, 4};
 constexpr int kBorrarTop = 1800;
 constexpr Rect kCmdOk{4740, 4680, 1575, 615};
 
-QString text(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 void place(QWidget* w, const Rect& r) {
   look::placeTwips(w, r.left, r.top, r.width, r.height);
 }
@@ -151,9 +147,9 @@ void frmConfig::buildControls() {
   QGroupBox* fraJugadas = makeFrame(this, "fraJugadas", "Tipo de partida:", kFraJugadas);
   for (int i = 0; i < 4; ++i) {
     const auto type = static_cast<GameType>(i);
-    auto* option = new QRadioButton(text(gameTypeCaption(type)), fraJugadas);
+    auto* option = new QRadioButton(look::text(gameTypeCaption(type)), fraJugadas);
     option->setObjectName(QStringLiteral("optJuego%1").arg(i));
-    option->setToolTip(text(gameTypeToolTip(type)));
+    option->setToolTip(look::text(gameTypeToolTip(type)));
     place(option, kOptJuego[i]);
     connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
       if (on) optJuego_Click(i);
@@ -166,9 +162,9 @@ void frmConfig::buildControls() {
   place(lstJugadas_, kLstJugadas);
 
   for (int i = 0; i < 8; ++i) {
-    auto* button = new QPushButton(text(kBlockButtons[i].caption), fraJugadas);
+    auto* button = new QPushButton(look::text(kBlockButtons[i].caption), fraJugadas);
     button->setObjectName(QStringLiteral("cmdJugada%1").arg(i));
-    button->setToolTip(text(kBlockButtons[i].toolTip));
+    button->setToolTip(look::text(kBlockButtons[i].toolTip));
     place(button, {kCmdJugada[i][0], kCmdJugada[i][1], kButtonWidth, kButtonHeight});
     connect(button, &QPushButton::clicked, this, [this, i] { cmdJugada_Click(i); });
     cmdJugada_[i] = button;
@@ -204,9 +200,7 @@ void frmConfig::buildControls() {
 
 GameSetup frmConfig::run() {
   Form_Load();
-  if (QWidget* owner = parentWidget()) {
-    move(owner->window()->frameGeometry().center() - QPoint(width() / 2, height() / 2));
-  }
+  look::centreOnOwner(this);
   cmdOk_->setFocus();
   result_.reset();
   exec();

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <string_view>
 
 #include "ui/twips.h"
 
@@ -24,6 +25,11 @@ inline const QColor kRed{255, 0, 0};
 inline const QColor kBrightGreen{0, 255, 0};
 inline const QColor kYellow{255, 255, 0};
 inline const QColor kDarkGrey{64, 64, 64};
+
+// The engine's texts are UTF-8.
+inline QString text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 inline QFont plainFont() {
   return QFont(QStringLiteral("DejaVu Sans"), 8);
@@ -67,6 +73,14 @@ inline void setColours(QWidget* w, std::optional<QColor> background, std::option
 inline void setSingleBorder(QFrame* f) {
   f->setFrameStyle(QFrame::Box | QFrame::Plain);
   f->setLineWidth(1);
+}
+
+// Dialogs open centred on the window that owns them.
+inline void centreOnOwner(QWidget* dialog) {
+  if (const QWidget* owner = dialog->parentWidget()) {
+    dialog->move(owner->window()->frameGeometry().center() -
+                 QPoint(dialog->width() / 2, dialog->height() / 2));
+  }
 }
 
 inline void placeTwips(QWidget* w, int left, int top, int width, int height) {

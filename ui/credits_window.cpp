@@ -14,19 +14,17 @@ namespace vantrel {
 namespace {
 
 QLabel* TextLabel(QWidget* parent, const QString& name, const QString& text, QRect twipsRect) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
+  QLabel* label = look::makeLabel(parent, name, twipsRect.x(), twipsRect.y(), twipsRect.width(),
+                                  twipsRect.height());
   label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setGeometry(pxRect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+  label->setText(text);
   return label;
 }
 
 QLabel* Picture(QWidget* parent, const QString& name, const QPixmap& pixmap, QRect twipsRect) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
+  QLabel* label = look::makeLabel(parent, name, twipsRect.x(), twipsRect.y(), twipsRect.width(),
+                                  twipsRect.height());
   label->setPixmap(pixmap);
-  label->setGeometry(pxRect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
   return label;
 }
 
@@ -54,9 +52,7 @@ CreditsWindow::CreditsWindow(const Desktop& desktop, QWidget* parent)
                      "sin sus partidas y sus variantes este juego no existiría. Si quieres "
                      "contarnos la tuya o saber más del juego, visita la página del proyecto."),
       {120, 1320, 5175, 855});
-  QFont defaultFont(QStringLiteral("DejaVu Sans"));
-  defaultFont.setPointSize(8);
-  gracias->setFont(defaultFont);
+  gracias->setFont(look::plainFont());
   gracias->setWordWrap(true);
 
   // Shape1 is painted; the banner sits on it, scaled to its control.

@@ -1,7 +1,6 @@
 #include "ui/played_cards.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -9,6 +8,7 @@
 #include <array>
 
 #include "ui/control_look.h"
+#include "ui/escape_key.h"
 
 namespace vantrel {
 namespace {
@@ -74,8 +74,7 @@ frmCartas::frmCartas(QWidget* owner) : QDialog(owner) {
   look::placeTwips(cerrar, 2280, 1440, 975, 375);
   connect(cerrar, &QPushButton::clicked, this, [this] { cmdCerrar_Click(); });
 
-  // Key preview: Esc hides the window whichever control has the focus.
-  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+  new EscapeKey(this, [this] { hide(); });
 }
 
 void frmCartas::reset() {
@@ -109,23 +108,6 @@ void frmCartas::showBeside(const QWidget& table) {
   show();
   raise();
   activateWindow();
-}
-
-bool frmCartas::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    hide();
-    return true;
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
-void frmCartas::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    hide();
-    return;
-  }
-  event->ignore();
 }
 
 void frmCartas::cmdCerrar_Click() {

@@ -22,10 +22,6 @@ class frmCartas final : public QDialog {
   bool isMarked(int imageIndex) const;
   void showBeside(const QWidget& table);  // modeless, to the right of the table
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void cmdCerrar_Click();
 

@@ -1,6 +1,5 @@
 #include "ui/score_sheet.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -8,6 +7,7 @@
 
 #include "ui/card_art.h"
 #include "ui/control_look.h"
+#include "ui/escape_key.h"
 
 namespace vantrel {
 namespace {
@@ -119,8 +119,7 @@ frmPuntos::frmPuntos(ScoreSheetData data, QWidget* owner) : QDialog(owner), data
   }
   optTipo_[1]->setChecked(true);
 
-  // Key preview: Escape closes the sheet whichever control has the focus.
-  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+  new EscapeKey(this, [this] { reject(); });
 }
 
 const ScoreGraph& frmPuntos::graph() const {
@@ -150,23 +149,6 @@ void frmPuntos::Form_Activate() {
 
 void frmPuntos::optTipo_Click() {
   lstDatos_->setVisible(optTipo_[0]->isChecked());
-}
-
-bool frmPuntos::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    reject();
-    return true;
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
-void frmPuntos::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    reject();
-    return;
-  }
-  event->ignore();
 }
 
 }  // namespace vantrel

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "engine/hand.h"
 #include "engine/scoring.h"
 #include "platform/desktop.h"
 #include "ui/about_box.h"
@@ -55,17 +56,10 @@ class CardPicture final : public QLabel {
 
 namespace {
 
-constexpr int kClientWidth = 9600;
-constexpr int kClientHeight = 6090;
-constexpr int kCardWidth = 1065;
-constexpr int kCardHeight = 1440;
-constexpr int kBidButtonSide = 375;
 constexpr int kBidButtonTop = 3480;
 constexpr int kContinueWidth = 3615;
 constexpr int kContinueHeight = 555;
 constexpr int kContinueLift = 360;
-// The table cloth's width that the continue button is centred on.
-constexpr int kTableWidth = 8100;
 // The hidden gesture: Ctrl and the right button within this square at the client
 // area's top-left corner, on the trump card's frame.
 constexpr int kRevealCorner = 300;
@@ -89,10 +83,6 @@ constexpr std::array<NameLabel, kSeats> kNameLabels{{
     {2985, 120, Qt::AlignRight, "Enemigo2"},
     {6480, 1920, Qt::AlignHCenter, "Enemigo3"},
 }};
-
-QString qs(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 std::size_t index(int seat) {
   return static_cast<std::size_t>(seat - 1);
@@ -219,7 +209,7 @@ void frmMain::buildTable() {
   for (int i = 0; i <= kMaxCardsPerPlayer; ++i) {
     auto* button = new QPushButton(QString::number(i), table_);
     button->setObjectName(QStringLiteral("cmdBazas%1").arg(i));
-    look::placeTwips(button, 2160 + 360 * i, kBidButtonTop, kBidButtonSide, kBidButtonSide);
+    look::placeTwips(button, 2160 + 360 * i, kBidButtonTop, kBidButtonWidth, kBidButtonWidth);
     button->setAutoDefault(false);
     button->hide();
     connect(button, &QPushButton::clicked, this, [this, i] { game_.HumanBid(i); });
@@ -402,7 +392,7 @@ void frmMain::keepButtonsOnTop() {
 
 void frmMain::setPlayerName(int seat, const std::string& name) {
   if (!validSeat(seat)) return;
-  const QString caption = qs(name);
+  const QString caption = look::text(name);
   const auto show = [&caption](QLabel* label, int visiblePixels) {
     label->setText(caption);
     label->setFont(look::fittedFont(look::boldFont(), caption, visiblePixels));
@@ -449,9 +439,9 @@ void frmMain::setTrickWinner(std::optional<int> seat) {
 
 void frmMain::setDealInfo(const std::string& cards, const std::string& type,
                           const std::string& mano) {
-  lblCartas_->setText(qs(cards));
-  lblTipo_->setText(qs(type));
-  lblMano_->setText(qs(mano));
+  lblCartas_->setText(look::text(cards));
+  lblTipo_->setText(look::text(type));
+  lblMano_->setText(look::text(mano));
 }
 
 // ---- TableView: cards ----
@@ -516,7 +506,7 @@ void frmMain::showRevealSign() {
 // ---- TableView: prompts and buttons ----
 
 void frmMain::showMessage(const std::string& text) {
-  lblMensaje_->setText(qs(text));
+  lblMensaje_->setText(look::text(text));
   lblMensaje_->show();
   lblMensaje_->raise();
   keepButtonsOnTop();
@@ -533,8 +523,8 @@ void frmMain::showBidButtons(int count, int firstLeft, std::optional<int> disabl
       button->hide();
       continue;
     }
-    look::placeTwips(button, firstLeft + kBidButtonSide * k, kBidButtonTop, kBidButtonSide,
-                     kBidButtonSide);
+    look::placeTwips(button, firstLeft + kBidButtonWidth * k, kBidButtonTop, kBidButtonWidth,
+                     kBidButtonWidth);
     button->setEnabled(disabled != k);
     button->show();
     button->raise();
@@ -547,7 +537,7 @@ void frmMain::hideBidButtons() {
 }
 
 void frmMain::setContinueCaption(const std::string& caption) {
-  cmdContinuar_->setText(qs(caption));
+  cmdContinuar_->setText(look::text(caption));
 }
 
 void frmMain::showContinue() {
@@ -592,7 +582,7 @@ Suit frmMain::askTrumpSuit() {
 void frmMain::message(const std::string& text, MessageIcon icon) {
   // The engine ends its lines with a carriage return, as the message boxes it was
   // written for did; Qt breaks lines at "\n".
-  QString shown = qs(text);
+  QString shown = look::text(text);
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   desktop_.messageBox(this, shown, Desktop::Buttons::Ok, desktopIcon(icon));
 }

@@ -40,8 +40,7 @@ frmPalo::frmPalo(QWidget* owner) : QDialog(owner) {
     look::placeTwips(button, kButtonLeft[i], kButtonTop, kButtonSide, kButtonSide);
     button->setIconSize(iconSize);
     button->setIcon(QIcon(CardArt::emblem(suitOfButton(i), iconSize, devicePixelRatioF())));
-    button->setToolTip(QString::fromUtf8(suitName(suitOfButton(i)).data(),
-                                         static_cast<qsizetype>(suitName(suitOfButton(i)).size())));
+    button->setToolTip(look::text(suitName(suitOfButton(i))));
     connect(button, &QToolButton::clicked, this, [this, i] { cmdPalo_Click(i); });
     cmdPalo_[i] = button;
   }
@@ -49,10 +48,7 @@ frmPalo::frmPalo(QWidget* owner) : QDialog(owner) {
 
 Suit frmPalo::choose() {
   chosen_.reset();
-  if (QWidget* owner = parentWidget()) {
-    const QRect frame = owner->frameGeometry();
-    move(frame.center() - QPoint(width() / 2, height() / 2));
-  }
+  look::centreOnOwner(this);
   exec();
   // Only a suit button ends the dialog; when the program itself is quitting the loop
   // ends without one, and the abandoned deal gets Oros, which nothing will use.

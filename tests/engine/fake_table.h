@@ -221,7 +221,8 @@ class ScriptedRandom final : public RandomSource {
   SeededRandom fallback_;
 };
 
-class NoPause final : public Pause {
+// Counts the trick pauses instead of waiting.
+class CountingPause final : public Pause {
  public:
   int waits = 0;
   void wait(double) override { ++waits; }

@@ -15,8 +15,8 @@
 namespace vantrel {
 namespace {
 
+using testing::CountingPause;
 using testing::FakeTable;
-using testing::NoPause;
 using testing::ScriptedPlayer;
 using testing::ScriptedRandom;
 
@@ -39,7 +39,7 @@ class GameTest : public ::testing::Test {
  protected:
   FakeTable table;
   ScriptedRandom random{42};
-  NoPause pause;
+  CountingPause pause;
   std::array<ScriptedPlayer, 5> seats;
   std::vector<std::pair<int, Card>> plays;
   std::unique_ptr<Game> game;
@@ -483,7 +483,7 @@ TEST_F(GameTest, ScoreSheetWaitsForTheFirstScore) {
 TEST(GameLong, A108DealScheduleIsPlayedToTheEnd) {
   FakeTable table;
   ScriptedRandom random(2024);
-  NoPause pause;
+  CountingPause pause;
   std::array<ComputerPlayer, 5> computers;
   Game game(table, random, pause,
             {nullptr, &computers[1], &computers[2], &computers[3], &computers[4]});
@@ -515,7 +515,7 @@ TEST(GameLong, TheSameSeedReplaysTheSameGame) {
   const auto play = [] {
     FakeTable table;
     SeededRandom random(9);
-    NoPause pause;
+    CountingPause pause;
     std::array<ComputerPlayer, 5> computers;
     Game game(table, random, pause,
               {nullptr, &computers[1], &computers[2], &computers[3], &computers[4]});

@@ -41,10 +41,4 @@ class FakeDesktop final : public Desktop {
   QSize screen{1920 * 15, 1080 * 15};
 };
 
-// The trick pause, without the waiting.
-class NoPause final : public Pause {
- public:
-  void wait(double) override {}
-};
-
 }  // namespace vantrel::testing

@@ -20,6 +20,7 @@
 #include "ui/fake_desktop.h"
 #include "ui/played_cards.h"
 #include "ui/score_sheet.h"
+#include "ui/table_pilot.h"
 #include "ui/table_window.h"
 #include "ui/trump_chooser.h"
 #include "ui/twips.h"
@@ -50,7 +51,8 @@ class TableFixture {
   explicit TableFixture(std::uint64_t seed)
       : random_(seed),
         window_(std::make_unique<frmMain>(
-            desktop, random_, pause_, ProgramPath{folder_.path().toStdString() + "/", "vantrel"})) {
+            desktop, random_, pause_, ProgramPath{folder_.path().toStdString() + "/", "vantrel"})),
+        human_(*window_) {
     window_->show();
     // The modal windows run their own loops; this answers them from inside.
     pilot_.setInterval(1);
@@ -64,75 +66,41 @@ class TableFixture {
 
   template <class T = QWidget>
   T* find(const QString& name) const {
-    T* w = window_->findChild<T*>(name);
-    if (!w) qFatal("no control %s", qPrintable(name));
-    return w;
+    return human_.find<T>(name);
   }
   QLabel* label(const QString& name) const { return find<QLabel>(name); }
   QPushButton* button(const QString& name) const { return find<QPushButton>(name); }
-  QLabel* card(int i) const { return label(QStringLiteral("imgCarta%1").arg(i)); }
-  QPushButton* bidButton(int k) const { return button(QStringLiteral("cmdBazas%1").arg(k)); }
+  QLabel* card(int i) const { return human_.card(i); }
+  QPushButton* bidButton(int k) const { return human_.bidButton(k); }
   QPushButton* continueButton() const { return button(QStringLiteral("cmdContinuar")); }
-  QString message() const {
-    QLabel* m = label(QStringLiteral("lblMensaje"));
-    return m->isVisible() ? m->text() : QString();
-  }
+  QString message() const { return human_.message(); }
 
   void begin(Schedule schedule, OptionValues options = {"S", "N", "N", "N"}) {
     window_->game().BeginGame(setupOf(std::move(schedule), std::move(options)));
   }
 
-  bool humanMustBid() const { return bidButton(0)->isVisible(); }
-  bool humanMustPlay() const {
-    const QString m = message();
-    return m == QStringLiteral("Echa una carta") || m == QStringLiteral("No es una carta válida.");
-  }
+  bool humanMustBid() const { return human_.humanMustBid(); }
+  bool humanMustPlay() const { return human_.humanMustPlay(); }
 
   // The first enabled bid button, as a player clicking from the left would.
   void clickFirstEnabledBid() {
-    for (int k = 0; k <= kMaxCardsPerPlayer; ++k) {
-      QPushButton* b = bidButton(k);
-      if (b->isVisible() && b->isEnabled()) {
-        QTest::mouseClick(b, Qt::LeftButton);
-        return;
-      }
-    }
-    QFAIL("no bid button to click");
+    if (!human_.clickFirstEnabledBid()) QFAIL("no bid button to click");
   }
 
   // The human's hand row, left to right.
-  std::vector<int> handRow() const {
-    std::vector<int> row;
-    for (int i = 0; i < kCardImages; ++i) {
-      if (card(i)->isVisible() && card(i)->y() == px(4440)) row.push_back(i);
-    }
-    std::sort(row.begin(), row.end(), [this](int a, int b) { return card(a)->x() < card(b)->x(); });
-    return row;
-  }
+  std::vector<int> handRow() const { return human_.handRow(); }
 
   // Clicks the hand's cards from the left until one leaves the hand; returns it.
   int playFirstLegalCard() {
-    for (int i : handRow()) {
-      const QPoint before = card(i)->pos();
-      QTest::mouseClick(card(i), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-      if (card(i)->pos() != before || !card(i)->isVisible()) return i;
-    }
-    qFatal("no card of the hand was accepted");
+    const std::optional<int> played = human_.playFirstLegalCard();
+    if (!played) qFatal("no card of the hand was accepted");
+    return *played;
   }
 
   // Plays the human's turns until the table waits for the continue button or the game
   // is over.
   void playUntilIdle() {
-    for (int step = 0; step < 200; ++step) {
-      if (humanMustBid()) {
-        clickFirstEnabledBid();
-      } else if (humanMustPlay()) {
-        playFirstLegalCard();
-      } else {
-        return;
-      }
-    }
-    qFatal("the deal does not end");
+    if (!human_.playUntilIdle()) qFatal("the deal does not end");
   }
 
   // Deals and plays every remaining deal of the game.
@@ -184,6 +152,7 @@ class TableFixture {
   SeededRandom random_;
   NoPause pause_;
   std::unique_ptr<frmMain> window_;
+  TablePilot human_;
   QTimer pilot_;
 };
 

@@ -6,18 +6,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <utility>
-#include <vector>
 
 #include "engine/pause.h"
 #include "platform/desktop.h"
@@ -25,18 +21,13 @@
 #include "ui/config_dialog.h"
 #include "ui/played_cards.h"
 #include "ui/score_sheet.h"
+#include "ui/table_pilot.h"
 #include "ui/table_window.h"
 #include "ui/trump_chooser.h"
-#include "ui/twips.h"
 
 namespace {
 
 using namespace vantrel;
-
-class NoPause final : public Pause {
- public:
-  void wait(double) override {}
-};
 
 // The real message boxes, with a hook into the table's event rounds.
 class ShotDesktop final : public Desktop {
@@ -77,20 +68,10 @@ class Shots {
   bool ok_ = true;
 };
 
-void click(QWidget* w) {
-  const QPointF at(5, 5);
-  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-  QApplication::sendEvent(w, &release);
-}
-
 class Player {
  public:
   Player(frmMain& table, ShotDesktop& desktop, Shots& shots)
-      : table_(table), desktop_(desktop), shots_(shots) {
+      : table_(table), desktop_(desktop), shots_(shots), human_(table) {
     pilot_.setInterval(50);
     QObject::connect(&pilot_, &QTimer::timeout, [this] { answerModal(); });
     pilot_.start();
@@ -105,53 +86,13 @@ class Player {
       next->click();
       ++deal;
       if (deal == 1) shots_.save(table_, QStringLiteral("table-first-deal.png"));
-      playUntilIdle();
+      human_.playUntilIdle();
     }
   }
 
   bool chooserShot() const { return chooserShot_; }
 
  private:
-  QLabel* card(int i) const {
-    return table_.findChild<QLabel*>(QStringLiteral("imgCarta%1").arg(i));
-  }
-
-  bool humanMustBid() const {
-    return table_.findChild<QWidget*>(QStringLiteral("cmdBazas0"))->isVisible();
-  }
-  bool humanMustPlay() const {
-    auto* m = table_.findChild<QLabel*>(QStringLiteral("lblMensaje"));
-    return m->isVisible() && m->text() != QStringLiteral("Te toca apostar");
-  }
-
-  void playUntilIdle() {
-    for (int step = 0; step < 200; ++step) {
-      if (humanMustBid()) {
-        for (int k = 0; k <= kMaxCardsPerPlayer; ++k) {
-          auto* b = table_.findChild<QPushButton*>(QStringLiteral("cmdBazas%1").arg(k));
-          if (b->isVisible() && b->isEnabled()) {
-            b->click();
-            break;
-          }
-        }
-      } else if (humanMustPlay()) {
-        std::vector<int> hand;
-        for (int i = 0; i < kCardImages; ++i) {
-          if (card(i)->isVisible() && card(i)->y() == px(4440)) hand.push_back(i);
-        }
-        std::sort(hand.begin(), hand.end(),
-                  [this](int a, int b) { return card(a)->x() < card(b)->x(); });
-        for (int i : hand) {
-          const QPoint before = card(i)->pos();
-          click(card(i));
-          if (card(i)->pos() != before) break;
-        }
-      } else {
-        return;
-      }
-    }
-  }
-
   // A trick of a long deal with three cards down, and the grid beside the table.
   void midTrick() {
     if (midTrickShot_ || table_.game().state().deal.CardsThisDeal < 5) return;
@@ -197,6 +138,7 @@ class Player {
   frmMain& table_;
   ShotDesktop& desktop_;
   Shots& shots_;
+  testing::TablePilot human_;
   QTimer pilot_;
   bool busy_ = false;
   bool midTrickShot_ = false;

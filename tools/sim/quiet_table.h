@@ -49,10 +49,4 @@ class QuietTable : public TableView {
   void processEvents() override {}
 };
 
-// The end-of-trick pause, skipped.
-class NoPause final : public Pause {
- public:
-  void wait(double) override {}
-};
-
 }  // namespace vantrel

@@ -1,0 +1,106 @@
+#pragma once
+// Plays the human's part at the table window through its controls only, as a player
+// clicking from the left would: the first enabled bid button, then the cards of the hand
+// row until one is accepted. Shared by the window tests and the screenshot program.
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "engine/cards.h"
+#include "engine/game_state.h"
+#include "ui/twips.h"
+
+namespace vantrel::testing {
+
+// A left click a few pixels inside the widget.
+inline void leftClick(QWidget* w) {
+  const QPointF at(5, 5);
+  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QApplication::sendEvent(w, &release);
+}
+
+class TablePilot {
+ public:
+  explicit TablePilot(QWidget& table) : table_(table) {}
+
+  template <class T = QWidget>
+  T* find(const QString& name) const {
+    T* w = table_.findChild<T*>(name);
+    if (!w) qFatal("no control %s", qPrintable(name));
+    return w;
+  }
+  QLabel* card(int i) const { return find<QLabel>(QStringLiteral("imgCarta%1").arg(i)); }
+  QPushButton* bidButton(int k) const {
+    return find<QPushButton>(QStringLiteral("cmdBazas%1").arg(k));
+  }
+  QString message() const {
+    auto* m = find<QLabel>(QStringLiteral("lblMensaje"));
+    return m->isVisible() ? m->text() : QString();
+  }
+
+  bool humanMustBid() const { return bidButton(0)->isVisible(); }
+  bool humanMustPlay() const {
+    const QString m = message();
+    return m == QStringLiteral("Echa una carta") || m == QStringLiteral("No es una carta válida.");
+  }
+
+  // False when no bid button can be clicked.
+  bool clickFirstEnabledBid() const {
+    for (int k = 0; k <= kMaxCardsPerPlayer; ++k) {
+      QPushButton* b = bidButton(k);
+      if (b->isVisible() && b->isEnabled()) {
+        leftClick(b);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // The human's hand row, left to right.
+  std::vector<int> handRow() const {
+    std::vector<int> row;
+    for (int i = 0; i < kCardImages; ++i) {
+      if (card(i)->isVisible() && card(i)->y() == px(4440)) row.push_back(i);
+    }
+    std::sort(row.begin(), row.end(), [this](int a, int b) { return card(a)->x() < card(b)->x(); });
+    return row;
+  }
+
+  // Clicks the hand's cards from the left until one leaves the hand; that card, if any.
+  std::optional<int> playFirstLegalCard() const {
+    for (int i : handRow()) {
+      const QPoint before = card(i)->pos();
+      leftClick(card(i));
+      if (card(i)->pos() != before || !card(i)->isVisible()) return i;
+    }
+    return std::nullopt;
+  }
+
+  // Plays the human's turns until the table waits for the continue button or the game is
+  // over; false when it never does.
+  bool playUntilIdle() const {
+    for (int step = 0; step < 200; ++step) {
+      if (humanMustBid()) {
+        if (!clickFirstEnabledBid()) return false;
+      } else if (humanMustPlay()) {
+        if (!playFirstLegalCard()) return false;
+      } else {
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  QWidget& table_;
+};
+
+}  // namespace vantrel::testing
