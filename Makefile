@@ -37,6 +37,7 @@ DIST_FLAGS = -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
 DIST_TARGETS = vantrel vantrel-sim vantrel_install_data
+deb install: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 
 # The Debian package: $(BUILD_DIR)/vantrel_<version>_<arch>.deb.
 deb: bootstrap
