@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace vantrel {
 
@@ -53,5 +54,9 @@ void makePlayerFolder(const std::string& folder);
 
 // The layout this build installs to.
 InstallLayout builtInstallLayout();
+
+// The name of the installed desktop entry, without ".desktop": desktops match the
+// running game's windows to its menu entry and icon by it.
+std::string_view desktopEntryId();
 
 }  // namespace vantrel
