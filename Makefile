@@ -1,10 +1,12 @@
 # The two commands a new user needs: `make run` and `make test`.
 BUILD_DIR ?= build
 ASAN_DIR  ?= build-asan
+DIST_DIR  ?= build-dist
+PREFIX    ?= /usr/local
 JOBS      ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: bootstrap configure build run test test-asan clean
+.PHONY: bootstrap configure build run test test-asan deb install clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -28,5 +30,30 @@ test-asan: bootstrap
 	@cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# What gets installed is built apart from the development build, with Debian's hardening
+# flags and for the prefix it will live under: the game tells an installed copy of
+# itself by that prefix.
+DIST_FLAGS = -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+DIST_TARGETS = vantrel vantrel-sim vantrel_install_data
+deb install: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+
+# The Debian package: $(BUILD_DIR)/vantrel_<version>_<arch>.deb.
+deb: bootstrap
+	@cmake -S . -B $(DIST_DIR) $(DIST_FLAGS) -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build $(DIST_DIR) -j $(JOBS) --target $(DIST_TARGETS)
+	@rm -f $(DIST_DIR)/vantrel_*.deb
+	@cd $(DIST_DIR) && cpack -G DEB >/dev/null
+	@mkdir -p $(BUILD_DIR)
+	@mv $(DIST_DIR)/vantrel_*.deb $(BUILD_DIR)/
+	@ls $(BUILD_DIR)/vantrel_*.deb
+
+# The same tree under PREFIX (default /usr/local); DESTDIR stages it elsewhere.
+install: bootstrap
+	@cmake -S . -B $(DIST_DIR) $(DIST_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake --build $(DIST_DIR) -j $(JOBS) --target $(DIST_TARGETS)
+	@DESTDIR="$(DESTDIR)" cmake --install $(DIST_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(DIST_DIR)

@@ -60,6 +60,8 @@ int main(int argc, char* argv[]) {
   qInstallMessageHandler(holdBackUntilConnected);
   QApplication app(argc, argv);
   passOnHeldBackMessages();
+  const std::string_view entry = vantrel::desktopEntryId();
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(entry.data(), entry.size()));
 
   // The one seeding of the run.
   vantrel::SeededRandom random(vantrel::seedFromClock());

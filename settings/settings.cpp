@@ -79,7 +79,7 @@ int parseGameType(std::string_view text) {
 }  // namespace
 
 std::string settingsFilePath(const ProgramPath& program) {
-  return program.folder + program.baseName + ".ini";
+  return settingsFolderOf(program) + program.baseName + ".ini";
 }
 
 std::string ReadSetting(const ProgramPath& program, std::string_view section, std::string_view key,
@@ -109,6 +109,7 @@ void WriteSetting(const ProgramPath& program, std::string_view section, std::str
   ini.SetValue(sectionText.c_str(), keyText.c_str(), valueText.c_str());
   std::string text;
   if (ini.Save(text) < 0) return;
+  makePlayerFolder(program.settingsFolder);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The user's choices kept between runs, in <program folder><base name>.ini, section
-// OPCIONES. Nothing is cached and no file is held open: every read and every write
-// addresses the file anew.
+// The user's choices kept between runs, in <base name>.ini beside the program (in the
+// player's settings folder when the program runs installed), section OPCIONES. Nothing is
+// cached and no file is held open: every read and every write addresses the file anew.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -25,7 +25,7 @@ struct SettingsValues {
   int mintPartida = 0;                                  // TIPO, 0..3
 };
 
-// <folder><base name>.ini; the folder already ends in its separator.
+// <settings folder><base name>.ini; the folder already ends in its separator.
 std::string settingsFilePath(const ProgramPath& program);
 
 // The stored value, cut to kMaxSettingLength characters; when it is empty and the

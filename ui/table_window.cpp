@@ -610,7 +610,8 @@ void frmMain::MnuCartas_Click() {
 }
 
 void frmMain::MnuComor_Click() {
-  ShowHowToPlay(desktop_, this, program_.folder, program_.baseName);
+  makePlayerFolder(program_.helpFolder);
+  ShowHowToPlay(desktop_, this, helpFolderOf(program_), program_.baseName);
 }
 
 void frmMain::MnuThanx_Click() {
