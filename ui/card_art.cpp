@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFont>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -158,10 +159,16 @@ QByteArray recoloured(QByteArray svg, Suit suit) {
   return svg;
 }
 
+using RendererCache = std::map<std::pair<QString, Suit>, std::unique_ptr<QSvgRenderer>>;
+
+RendererCache& renderers() {
+  static RendererCache cache;
+  return cache;
+}
+
 QSvgRenderer& renderer(const char* path, Suit palette = Suit::None) {
-  static std::map<std::pair<QString, Suit>, std::unique_ptr<QSvgRenderer>> cache;
   initAssetsOnce();
-  auto& slot = cache[{QString::fromLatin1(path), palette}];
+  auto& slot = renderers()[{QString::fromLatin1(path), palette}];
   if (!slot) {
     QFile file(QString::fromLatin1(path));
     QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -328,6 +335,27 @@ void paintEmblemInBox(QPainter& p, Suit suit, QRectF box, double diagonal = 45) 
   }
 }
 
+// The icon is drawn only in the sizes asked for. It offers the three that title bars and
+// task bars use, so the window system is not sent large ones nobody shows.
+class ProgramIconEngine final : public QIconEngine {
+ public:
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    if (size.isEmpty()) return {};
+    return cached(QStringLiteral("icon"), size, 1.0, [size](QPainter& p) {
+      renderer(":/icons/vantrel.svg").render(&p, QRectF(QPointF(), size));
+    });
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {{16, 16}, {32, 32}, {48, 48}};
+  }
+  QString key() const override { return QStringLiteral("vantrel"); }
+  QIconEngine* clone() const override { return new ProgramIconEngine; }
+};
+
 constexpr std::array<Suit, 4> kAllSuits{Suit::Oros, Suit::Copas, Suit::Espadas, Suit::Bastos};
 
 }  // namespace
@@ -350,16 +378,11 @@ QPixmap CardArt::emblem(Suit suit, QSize size, qreal devicePixelRatio) {
 }
 
 QIcon CardArt::programIcon() {
-  static const QIcon icon = [] {
-    QIcon result;
-    for (int side : {16, 24, 32, 48, 64, 128, 256}) {
-      result.addPixmap(cached(QStringLiteral("icon"), QSize(side, side), 1.0, [side](QPainter& p) {
-        renderer(":/icons/vantrel.svg").render(&p, QRectF(0, 0, side, side));
-      }));
-    }
-    return result;
-  }();
-  return icon;
+  return QIcon(new ProgramIconEngine);
+}
+
+void CardArt::releaseRenderers() {
+  renderers().clear();
 }
 
 QPixmap CardArt::logo(qreal devicePixelRatio) {
