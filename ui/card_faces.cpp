@@ -2,8 +2,8 @@
 
 #include <QEvent>
 #include <algorithm>
-#include <malloc.h>
 
+#include "platform/memory.h"
 #include "ui/card_art.h"
 
 namespace vantrel {
@@ -39,8 +39,9 @@ void LazyPictures::drawAhead() {
   }
   if (next_ >= entries_.size()) {
     ahead_.stop();
-    if (!qEnvironmentVariableIsSet("EXP_KEEP")) CardArt::releaseRenderers();
-    if (qEnvironmentVariableIsSet("EXP_TRIM")) malloc_trim(0);
+    // The parsed art is about as large as the faces; the allocator would keep it.
+    CardArt::releaseRenderers();
+    releaseFreedMemory();
   }
 }
 
@@ -49,7 +50,7 @@ bool LazyPictures::eventFilter(QObject* watched, QEvent* event) {
     // The first paint has been handed out; the timer fires once it is on screen.
     if (event->type() == QEvent::Paint && next_ == 0 && !ahead_.isActive()) {
       window_->removeEventFilter(this);
-      if (!qEnvironmentVariableIsSet("EXP_NOAHEAD")) ahead_.start();
+      ahead_.start();
     }
     return false;
   }
