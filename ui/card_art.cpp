@@ -159,23 +159,29 @@ QByteArray recoloured(QByteArray svg, Suit suit) {
   return svg;
 }
 
-using RendererCache = std::map<std::pair<QString, Suit>, std::unique_ptr<QSvgRenderer>>;
+QByteArray resource(const char* path) {
+  initAssetsOnce();
+  QFile file(QString::fromLatin1(path));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+using RendererCache = std::map<QString, std::unique_ptr<QSvgRenderer>>;
 
 RendererCache& renderers() {
   static RendererCache cache;
   return cache;
 }
 
-QSvgRenderer& renderer(const char* path, Suit palette = Suit::None) {
-  initAssetsOnce();
-  auto& slot = renderers()[{QString::fromLatin1(path), palette}];
-  if (!slot) {
-    QFile file(QString::fromLatin1(path));
-    QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (palette != Suit::None) svg = recoloured(std::move(svg), palette);
-    slot = std::make_unique<QSvgRenderer>(svg);
-  }
+// The drawings used by many pictures are parsed once, until released.
+QSvgRenderer& renderer(const char* path) {
+  auto& slot = renderers()[QString::fromLatin1(path)];
+  if (!slot) slot = std::make_unique<QSvgRenderer>(resource(path));
   return *slot;
+}
+
+// A drawing in a suit's colours serves a single face, so it is parsed for it alone.
+std::unique_ptr<QSvgRenderer> recolouredRenderer(const char* path, Suit palette) {
+  return std::make_unique<QSvgRenderer>(recoloured(resource(path), palette));
 }
 
 QPixmap cached(const QString& key, QSize size, qreal dpr,
@@ -275,7 +281,7 @@ void paintIndices(QPainter& p, Suit suit, int rankPosition) {
 }
 
 void paintAs(QPainter& p, Suit suit) {
-  renderer(":/ornaments/wreath.svg", suit).render(&p, QRectF(7.5, 21, 56, 56));
+  recolouredRenderer(":/ornaments/wreath.svg", suit)->render(&p, QRectF(7.5, 21, 56, 56));
   if (look(suit).shape == PipShape::Round) {
     paintEmblem(p, suit, {35.5, 48, 36, 0});
   } else {
@@ -284,7 +290,8 @@ void paintAs(QPainter& p, Suit suit) {
 }
 
 void paintFigure(QPainter& p, Suit suit, const Figure& fig) {
-  QSvgRenderer& r = renderer(fig.drawing, suit);
+  const std::unique_ptr<QSvgRenderer> drawing = recolouredRenderer(fig.drawing, suit);
+  QSvgRenderer& r = *drawing;
   const QRectF vb = r.viewBoxF();
   const double scale = kFigureRect.width() / vb.width();
   const auto toCard = [&](QRectF rect) {
