@@ -8,6 +8,7 @@
 #include "platform/desktop.h"
 #include "platform/program_path.h"
 #include "platform/random.h"
+#include "platform/spanish.h"
 #include "ui/table_window.h"
 
 namespace {
@@ -60,6 +61,7 @@ int main(int argc, char* argv[]) {
   qInstallMessageHandler(holdBackUntilConnected);
   QApplication app(argc, argv);
   passOnHeldBackMessages();
+  vantrel::installSpanishTexts(app);
 
   // The one seeding of the run.
   vantrel::SeededRandom random(vantrel::seedFromClock());
