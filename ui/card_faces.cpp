@@ -12,10 +12,10 @@ namespace {
 constexpr int kPicturesPerStep = 4;
 }  // namespace
 
-LazyPictures::LazyPictures(QWidget* surface) : QObject(surface), window_(surface) {
+LazyPictures::LazyPictures(QWidget* surface) : QObject(surface), surface_(surface) {
   ahead_.setInterval(0);
   connect(&ahead_, &QTimer::timeout, this, &LazyPictures::drawAhead);
-  window_->installEventFilter(this);
+  surface_->installEventFilter(this);
 }
 
 void LazyPictures::add(QLabel* picture, Draw draw) {
@@ -46,10 +46,10 @@ void LazyPictures::drawAhead() {
 }
 
 bool LazyPictures::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_) {
+  if (watched == surface_) {
     // The first paint has been handed out; the timer fires once it is on screen.
     if (event->type() == QEvent::Paint && next_ == 0 && !ahead_.isActive()) {
-      window_->removeEventFilter(this);
+      surface_->removeEventFilter(this);
       ahead_.start();
     }
     return false;

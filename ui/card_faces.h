@@ -33,7 +33,7 @@ class LazyPictures final : public QObject {
   void supply(Entry& entry);
   void drawAhead();
 
-  QWidget* window_;
+  QWidget* surface_;
   std::vector<Entry> entries_;
   std::size_t next_ = 0;
   QTimer ahead_;
