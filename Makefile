@@ -6,7 +6,7 @@ PREFIX    ?= /usr/local
 JOBS      ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: bootstrap configure build run test test-asan deb install clean
+.PHONY: bootstrap configure build run test test-asan bench deb install clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -54,6 +54,15 @@ install: bootstrap
 	@cmake -S . -B $(DIST_DIR) $(DIST_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 	@cmake --build $(DIST_DIR) -j $(JOBS) --target $(DIST_TARGETS)
 	@DESTDIR="$(DESTDIR)" cmake --install $(DIST_DIR)
+
+# The engine's speed, then start-up and memory against the least window of the table's
+# kind, each started in turn on a private virtual display.
+bench: build
+	@$(BUILD_DIR)/vantrel-bench
+	@mkdir -p -m 700 $(BUILD_DIR)/xdg-runtime
+	@XDG_RUNTIME_DIR=$(abspath $(BUILD_DIR))/xdg-runtime xvfb-run -a -s "-screen 0 1280x1024x24" \
+	  env QT_QPA_PLATFORM=xcb $(BUILD_DIR)/vantrel-startup-bench \
+	  --game $(BUILD_DIR)/vantrel-game-memory $(BUILD_DIR)/vantrel $(BUILD_DIR)/vantrel-least-window
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(DIST_DIR)

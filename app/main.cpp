@@ -8,6 +8,7 @@
 #include "platform/desktop.h"
 #include "platform/program_path.h"
 #include "platform/random.h"
+#include "platform/spanish.h"
 #include "ui/table_window.h"
 
 namespace {
@@ -62,6 +63,7 @@ int main(int argc, char* argv[]) {
   passOnHeldBackMessages();
   const std::string_view entry = vantrel::desktopEntryId();
   QGuiApplication::setDesktopFileName(QString::fromUtf8(entry.data(), entry.size()));
+  vantrel::installSpanishTexts(app);
 
   // The one seeding of the run.
   vantrel::SeededRandom random(vantrel::seedFromClock());

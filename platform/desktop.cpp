@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "platform/spanish.h"
+
 namespace vantrel {
 
 bool QtDesktop::messageBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon) {
@@ -33,6 +35,7 @@ bool QtDesktop::messageBox(QWidget* parent, const QString& text, Buttons buttons
   } else {
     box.setStandardButtons(QMessageBox::Ok);
   }
+  setSpanishButtonTexts(box);
   return box.exec() == QMessageBox::Ok;
 }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFont>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -63,22 +64,22 @@ struct Pip {
 constexpr std::array<Pip, 2> kRound2{{{35.5, 29, 21, 0}, {35.5, 67, 21, 0}}};
 constexpr std::array<Pip, 3> kRound3{{{35.5, 24, 18, 0}, {35.5, 48, 18, 0}, {35.5, 72, 18, 0}}};
 constexpr std::array<Pip, 4> kRound4{
-    {{23, 30, 19, 0}, {48, 30, 19, 0}, {23, 66, 19, 0}, {48, 66, 19, 0}}};
+    {{24, 30, 19, 0}, {47, 30, 19, 0}, {24, 66, 19, 0}, {47, 66, 19, 0}}};
 constexpr std::array<Pip, 5> kRound5{
-    {{22, 27, 17, 0}, {49, 27, 17, 0}, {35.5, 48, 17, 0}, {22, 69, 17, 0}, {49, 69, 17, 0}}};
-constexpr std::array<Pip, 6> kRound6{{{23, 25, 17, 0},
-                                      {48, 25, 17, 0},
-                                      {23, 48, 17, 0},
-                                      {48, 48, 17, 0},
-                                      {23, 71, 17, 0},
-                                      {48, 71, 17, 0}}};
-constexpr std::array<Pip, 7> kRound7{{{22, 23, 15.5, 0},
-                                      {49, 23, 15.5, 0},
+    {{23, 27, 17, 0}, {48, 27, 17, 0}, {35.5, 48, 17, 0}, {23, 69, 17, 0}, {48, 69, 17, 0}}};
+constexpr std::array<Pip, 6> kRound6{{{24, 25, 17, 0},
+                                      {47, 25, 17, 0},
+                                      {24, 48, 17, 0},
+                                      {47, 48, 17, 0},
+                                      {24, 71, 17, 0},
+                                      {47, 71, 17, 0}}};
+constexpr std::array<Pip, 7> kRound7{{{23, 23, 15.5, 0},
+                                      {48, 23, 15.5, 0},
                                       {35.5, 35.5, 15.5, 0},
-                                      {22, 48, 15.5, 0},
-                                      {49, 48, 15.5, 0},
-                                      {22, 73, 15.5, 0},
-                                      {49, 73, 15.5, 0}}};
+                                      {23, 48, 15.5, 0},
+                                      {48, 48, 15.5, 0},
+                                      {23, 73, 15.5, 0},
+                                      {48, 73, 15.5, 0}}};
 
 constexpr std::array<Pip, 2> kLong2{{{35.5, 48, 64, -27}, {35.5, 48, 64, 27}}};
 constexpr std::array<Pip, 3> kLong3{{{35.5, 48, 62, -31}, {35.5, 48, 62, 31}, {35.5, 48, 66, 0}}};
@@ -95,10 +96,10 @@ constexpr std::array<Pip, 6> kLong6{{{20, 30.5, 34, 5},
                                      {20, 65.5, 34, 5},
                                      {35.5, 65.5, 34, 0},
                                      {51, 65.5, 34, -5}}};
-constexpr std::array<Pip, 7> kLong7{{{17, 33, 30, 3},
-                                     {29, 33, 30, 1},
-                                     {42, 33, 30, -1},
-                                     {54, 33, 30, -3},
+constexpr std::array<Pip, 7> kLong7{{{18, 33, 30, 3},
+                                     {29.5, 33, 30, 1},
+                                     {41.5, 33, 30, -1},
+                                     {53, 33, 30, -3},
                                      {20, 65.5, 34, 5},
                                      {35.5, 65.5, 34, 0},
                                      {51, 65.5, 34, -5}}};
@@ -158,17 +159,29 @@ QByteArray recoloured(QByteArray svg, Suit suit) {
   return svg;
 }
 
-QSvgRenderer& renderer(const char* path, Suit palette = Suit::None) {
-  static std::map<std::pair<QString, Suit>, std::unique_ptr<QSvgRenderer>> cache;
+QByteArray resource(const char* path) {
   initAssetsOnce();
-  auto& slot = cache[{QString::fromLatin1(path), palette}];
-  if (!slot) {
-    QFile file(QString::fromLatin1(path));
-    QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (palette != Suit::None) svg = recoloured(std::move(svg), palette);
-    slot = std::make_unique<QSvgRenderer>(svg);
-  }
+  QFile file(QString::fromLatin1(path));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+using RendererCache = std::map<QString, std::unique_ptr<QSvgRenderer>>;
+
+RendererCache& renderers() {
+  static RendererCache cache;
+  return cache;
+}
+
+// The drawings used by many pictures are parsed once, until released.
+QSvgRenderer& renderer(const char* path) {
+  auto& slot = renderers()[QString::fromLatin1(path)];
+  if (!slot) slot = std::make_unique<QSvgRenderer>(resource(path));
   return *slot;
+}
+
+// A drawing in a suit's colours serves a single face, so it is parsed for it alone.
+std::unique_ptr<QSvgRenderer> recolouredRenderer(const char* path, Suit palette) {
+  return std::make_unique<QSvgRenderer>(recoloured(resource(path), palette));
 }
 
 QPixmap cached(const QString& key, QSize size, qreal dpr,
@@ -245,7 +258,29 @@ void paintFrame(QPainter& p, Suit suit) {
   p.drawPath(path);
 }
 
-// The Spanish index in the top-left corner and, upside down, in the bottom-right one.
+// The small emblem under each index: in a fanned hand only the cards' left edges show,
+// and it tells the suit there by its shape, without the colour.
+constexpr Pip kCornerRound{10.5, 23, 8, 0};
+constexpr Pip kCornerLong{10.5, 25.5, 14, 0};
+
+// On a clear patch of paper, so that it stays sharp where a figure or a pip comes close.
+void paintCornerEmblem(QPainter& p, Suit suit) {
+  const Pip& at = look(suit).shape == PipShape::Round ? kCornerRound : kCornerLong;
+  const QSizeF vb = renderer(look(suit).emblem).viewBoxF().size();
+  const double width = at.size * vb.width() / vb.height();
+  constexpr double kMargin = 1;
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(kPaper));
+  p.drawRoundedRect(QRectF(at.x - width / 2 - kMargin, at.y - at.size / 2 - kMargin,
+                           width + 2 * kMargin, at.size + 2 * kMargin),
+                    kMargin, kMargin);
+  p.restore();
+  paintEmblem(p, suit, at);
+}
+
+// The Spanish index in the top-left corner and, upside down, in the bottom-right one, each
+// with the suit's emblem below it.
 void paintIndices(QPainter& p, Suit suit, int rankPosition) {
   QFont font(QStringLiteral("DejaVu Serif Condensed"));
   font.setBold(true);
@@ -263,12 +298,13 @@ void paintIndices(QPainter& p, Suit suit, int rankPosition) {
       p.translate(-kCardCentre);
     }
     p.drawText(box, Qt::AlignCenter, text);
+    paintCornerEmblem(p, suit);
     p.restore();
   }
 }
 
 void paintAs(QPainter& p, Suit suit) {
-  renderer(":/ornaments/wreath.svg", suit).render(&p, QRectF(7.5, 21, 56, 56));
+  recolouredRenderer(":/ornaments/wreath.svg", suit)->render(&p, QRectF(7.5, 21, 56, 56));
   if (look(suit).shape == PipShape::Round) {
     paintEmblem(p, suit, {35.5, 48, 36, 0});
   } else {
@@ -277,7 +313,8 @@ void paintAs(QPainter& p, Suit suit) {
 }
 
 void paintFigure(QPainter& p, Suit suit, const Figure& fig) {
-  QSvgRenderer& r = renderer(fig.drawing, suit);
+  const std::unique_ptr<QSvgRenderer> drawing = recolouredRenderer(fig.drawing, suit);
+  QSvgRenderer& r = *drawing;
   const QRectF vb = r.viewBoxF();
   const double scale = kFigureRect.width() / vb.width();
   const auto toCard = [&](QRectF rect) {
@@ -328,6 +365,27 @@ void paintEmblemInBox(QPainter& p, Suit suit, QRectF box, double diagonal = 45) 
   }
 }
 
+// The icon is drawn only in the sizes asked for. It offers the three that title bars and
+// task bars use, so the window system is not sent large ones nobody shows.
+class ProgramIconEngine final : public QIconEngine {
+ public:
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    if (size.isEmpty()) return {};
+    return cached(QStringLiteral("icon"), size, 1.0, [size](QPainter& p) {
+      renderer(":/icons/vantrel.svg").render(&p, QRectF(QPointF(), size));
+    });
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {{16, 16}, {32, 32}, {48, 48}};
+  }
+  QString key() const override { return QStringLiteral("vantrel"); }
+  QIconEngine* clone() const override { return new ProgramIconEngine; }
+};
+
 constexpr std::array<Suit, 4> kAllSuits{Suit::Oros, Suit::Copas, Suit::Espadas, Suit::Bastos};
 
 }  // namespace
@@ -350,16 +408,11 @@ QPixmap CardArt::emblem(Suit suit, QSize size, qreal devicePixelRatio) {
 }
 
 QIcon CardArt::programIcon() {
-  static const QIcon icon = [] {
-    QIcon result;
-    for (int side : {16, 24, 32, 48, 64, 128, 256}) {
-      result.addPixmap(cached(QStringLiteral("icon"), QSize(side, side), 1.0, [side](QPainter& p) {
-        renderer(":/icons/vantrel.svg").render(&p, QRectF(0, 0, side, side));
-      }));
-    }
-    return result;
-  }();
-  return icon;
+  return QIcon(new ProgramIconEngine);
+}
+
+void CardArt::releaseRenderers() {
+  renderers().clear();
 }
 
 QPixmap CardArt::logo(qreal devicePixelRatio) {

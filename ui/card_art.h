@@ -18,10 +18,14 @@ class CardArt {
   static QPixmap face(int imageIndex, qreal devicePixelRatio);           // imgCarta, 0..39
   static QPixmap back(qreal devicePixelRatio);                           // imgTrasera
   static QPixmap emblem(Suit suit, QSize size, qreal devicePixelRatio);  // frmPalo buttons
-  static QIcon programIcon();
+  static QIcon programIcon();  // drawn in each size when that size is first asked for
   static QPixmap logo(qreal devicePixelRatio);           // about box, 133 x 132
   static QPixmap deckCredit(qreal devicePixelRatio);     // credits window, 125 x 46
   static QPixmap contactBanner(qreal devicePixelRatio);  // credits window, 156 x 48
+
+  // Frees the parsed vector art once the pictures that need it are drawn; a later
+  // picture parses again what it needs.
+  static void releaseRenderers();
 };
 
 }  // namespace vantrel

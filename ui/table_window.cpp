@@ -16,6 +16,7 @@
 #include "platform/desktop.h"
 #include "ui/about_box.h"
 #include "ui/card_art.h"
+#include "ui/card_faces.h"
 #include "ui/config_dialog.h"
 #include "ui/control_look.h"
 #include "ui/credits_window.h"
@@ -185,11 +186,11 @@ void frmMain::buildTable() {
     lblJugador_[static_cast<std::size_t>(i)] = label;
   }
 
-  const qreal dpr = devicePixelRatioF();
+  auto* pictures = new LazyPictures(table_);
   for (int i = 0; i < kCardImages; ++i) {
     auto* card = new CardPicture(table_, [this, i] { game_.CardClicked(i); });
     card->setObjectName(QStringLiteral("imgCarta%1").arg(i));
-    card->setPixmap(CardArt::face(i, dpr));
+    pictures->add(card, [i](qreal dpr) { return CardArt::face(i, dpr); });
     look::placeTwips(card, 0, 0, kCardWidth, kCardHeight);
     card->hide();
     imgCarta_[static_cast<std::size_t>(i)] = card;
@@ -197,7 +198,7 @@ void frmMain::buildTable() {
 
   QLabel* back =
       look::makeLabel(table_, QStringLiteral("imgTrasera0"), 360, 4440, kCardWidth, kCardHeight);
-  back->setPixmap(CardArt::back(dpr));
+  pictures->add(back, &CardArt::back);
   back->hide();
   imgTrasera_.push_back(back);
 
@@ -468,7 +469,7 @@ void frmMain::hideAllCards() {
 void frmMain::addCardBack(Twips at, bool visible) {
   auto* back = new QLabel(table_);
   back->setObjectName(QStringLiteral("imgTrasera%1").arg(imgTrasera_.size()));
-  back->setPixmap(imgTrasera_.front()->pixmap());
+  back->setPixmap(CardArt::back(devicePixelRatioF()));
   back->setGeometry(QRect(pxPoint(at.left, at.top), imgTrasera_.front()->size()));
   back->raise();
   back->setVisible(visible);
@@ -491,7 +492,7 @@ void frmMain::removeCardBacks() {
 
 void frmMain::setTrumpPicture(int imageIndex) {
   if (imageIndex >= 0 && imageIndex < kCardImages) {
-    imgTriunfo_->setPixmap(imgCarta_[static_cast<std::size_t>(imageIndex)]->pixmap());
+    imgTriunfo_->setPixmap(CardArt::face(imageIndex, devicePixelRatioF()));
   }
 }
 

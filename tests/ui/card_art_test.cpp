@@ -3,6 +3,7 @@
 #include "ui/card_art.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -106,6 +107,51 @@ class CardArtTest : public QObject {
         for (int b = a + 1; b < vantrel::kCardImages; ++b) {
           QVERIFY2(faces.at(a) != faces.at(b),
                    qPrintable(QStringLiteral("faces %1 and %2 at %3x").arg(a).arg(b).arg(dpr)));
+        }
+      }
+    }
+  }
+
+  // In a fanned hand only a strip at each card's left shows: under the index it carries the
+  // suit's emblem on clear paper, the same on every face of the suit, and the four suits
+  // differ there by shape alone.
+  void handStripShowsTheSuitByShape() {
+    const auto inkMask = [](const QImage& patch) {
+      const QRgb paper = qRgb(0xff, 0xfb, 0xf2);
+      std::vector<bool> mask;
+      for (int y = 0; y < patch.height(); ++y) {
+        for (int x = 0; x < patch.width(); ++x) {
+          const QRgb c = patch.pixel(x, y);
+          mask.push_back(qAbs(qGray(c) - qGray(paper)) > 40);
+        }
+      }
+      return mask;
+    };
+    for (int scale : {1, 2}) {
+      const QRect under(QRect(8, 19, 5, 9).topLeft() * scale, QRect(8, 19, 5, 9).size() * scale);
+      std::array<std::vector<bool>, 4> masks;
+      for (int suit = 0; suit < 4; ++suit) {
+        const int as = suit * 10;
+        const QImage first = CardArt::face(as, scale).toImage().copy(under);
+        for (int rank = 1; rank < 10; ++rank) {
+          QCOMPARE(CardArt::face(as + rank, scale).toImage().copy(under), first);
+        }
+        masks.at(static_cast<std::size_t>(suit)) = inkMask(first);
+        const auto inked = std::count(masks.at(static_cast<std::size_t>(suit)).begin(),
+                                      masks.at(static_cast<std::size_t>(suit)).end(), true);
+        QVERIFY2(inked >= 4 * scale,
+                 qPrintable(QStringLiteral("suit %1 @%2x").arg(suit).arg(scale)));
+      }
+      for (std::size_t a = 0; a < masks.size(); ++a) {
+        for (std::size_t b = a + 1; b < masks.size(); ++b) {
+          int differ = 0;
+          for (std::size_t i = 0; i < masks.at(a).size(); ++i) {
+            differ += masks.at(a).at(i) != masks.at(b).at(i) ? 1 : 0;
+          }
+          QVERIFY2(
+              differ >= 3 * scale,
+              qPrintable(
+                  QStringLiteral("suits %1 and %2 @%3x: %4").arg(a).arg(b).arg(scale).arg(differ)));
         }
       }
     }

@@ -125,7 +125,8 @@ void TrumpChooserTest::chosenSuitIsTheTrump() {
   QLabel* trump = t.label("imgTriunfo");
   QVERIFY(trump->isVisible());
   const int as = (suit - 1) * 10;
-  QCOMPARE(trump->pixmap().toImage(), t.card(as)->pixmap().toImage());
+  // The As's face, as its card picture shows it once drawn.
+  QCOMPARE(trump->pixmap().toImage(), CardArt::face(as, trump->devicePixelRatioF()).toImage());
 }
 
 QTEST_MAIN(TrumpChooserTest)
