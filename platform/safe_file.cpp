@@ -136,9 +136,10 @@ FileBytes ReadRegularFile(const std::string& path, std::size_t maxBytes) {
   return out;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes) {
-  const std::optional<Target> target = replaceTarget(path);
+bool ReplaceFile(const std::string& path, std::string_view bytes, Permissions permissions) {
+  std::optional<Target> target = replaceTarget(path);
   if (!target) return false;
+  if (permissions == Permissions::Fresh) target->mode.reset();
   std::string temporary;
   // A new file gets the usual permissions (the umask applies); an old one keeps its own.
   Descriptor fd = createTemporary(target->path, target->mode ? 0600 : 0666, temporary);

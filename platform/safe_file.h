@@ -21,9 +21,15 @@ struct FileBytes {
 // The file's bytes when it is a regular file of at most maxBytes, links followed.
 FileBytes ReadRegularFile(const std::string& path, std::size_t maxBytes);
 
+enum class Permissions {
+  Kept,   // the new file gets the old one's permissions (the player's file)
+  Fresh,  // the usual permissions of a new file (a page we make ourselves)
+};
+
 // Replaces a regular file (a link's target) or creates a missing one: the bytes go to a
-// temporary file in the same folder, flushed, given the old file's permissions and renamed
-// over it. False when nothing was changed; the old file is then exactly as it was.
-bool ReplaceFile(const std::string& path, std::string_view bytes);
+// temporary file in the same folder, flushed, and renamed over it. False when nothing was
+// changed; the old file is then exactly as it was.
+bool ReplaceFile(const std::string& path, std::string_view bytes,
+                 Permissions permissions = Permissions::Kept);
 
 }  // namespace vantrel
