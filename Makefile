@@ -1,10 +1,14 @@
 # The two commands a new user needs: `make run` and `make test`.
 BUILD_DIR ?= build
 ASAN_DIR  ?= build-asan
+FUZZ_DIR  ?= build-fuzz
+# Seconds each fuzz harness runs for.
+FUZZ_SECONDS ?= 60
+FUZZERS   := settings score_line
 JOBS      ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: bootstrap configure build run test test-asan clean
+.PHONY: bootstrap configure build run test test-asan fuzz clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -28,5 +32,20 @@ test-asan: bootstrap
 	@cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# Each harness for FUZZ_SECONDS, from the checked-in seeds; new inputs go to a working
+# corpus in the build folder, a finding (crash-*, leak-*, timeout-*) to the build folder,
+# and the run fails.
+fuzz: bootstrap
+	@CXX=clang++ CC=clang cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addsuffix _fuzzer,$(FUZZERS))
+	@set -e; for f in $(FUZZERS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$f $(FUZZ_DIR)/findings/$$f; \
+	  echo "fuzz: $$f for $(FUZZ_SECONDS) s"; \
+	  $(FUZZ_DIR)/$${f}_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_DIR)/findings/$$f/ $(FUZZ_DIR)/corpus/$$f fuzz/corpus/$$f \
+	    2>$(FUZZ_DIR)/findings/$$f/log || { tail -40 $(FUZZ_DIR)/findings/$$f/log; exit 1; }; \
+	  grep -E 'stat::number_of_executed_units|stat::new_units_added' $(FUZZ_DIR)/findings/$$f/log; \
+	done
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
