@@ -1,6 +1,7 @@
 // Saves that are killed half-way or that race each other leave one complete version.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include <set>
 #include <sstream>
 #include <thread>
+
+#include "settings/settings.h"
 
 namespace {
 
@@ -105,6 +108,27 @@ TEST_F(InterruptedSaves, TwoCopiesSavingAtOnceEndWithOneCompleteVersion) {
   EXPECT_TRUE(versions.count(read()));
   // Both ended on an odd save.
   EXPECT_TRUE(read() == version("Uno1") || read() == version("Dos1"));
+}
+
+TEST_F(InterruptedSaves, AFullDiskLeavesTheOldFileAndNoTemporaryOne) {
+  write(version("Ana0"));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The child may write no file beyond 64 KiB: the new file cannot be completed.
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{65536, 65536};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    vantrel::SettingsValues values;
+    values.gstrNombres.fill("Bea");
+    vantrel::SaveSettings({folder_, "vantrel"}, values);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(read(), version("Ana0"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 1);
 }
 
 }  // namespace
