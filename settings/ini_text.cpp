@@ -24,38 +24,6 @@ bool sameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-enum class Kind { Blank, Comment, Section, Entry, Other };
-
-struct Parsed {
-  Kind kind = Kind::Other;
-  std::string_view name;       // section or key
-  std::size_t valueBegin = 0;  // the value's span within the line
-  std::size_t valueEnd = 0;
-};
-
-Parsed parse(std::string_view line) {
-  Parsed p;
-  const std::string_view body = trimmed(line);
-  if (body.empty()) {
-    p.kind = Kind::Blank;
-  } else if (body.front() == ';' || body.front() == '#') {
-    p.kind = Kind::Comment;
-  } else if (body.front() == '[' && body.find(']') != std::string_view::npos) {
-    p.kind = Kind::Section;
-    p.name = trimmed(body.substr(1, body.find(']') - 1));
-  } else if (const std::size_t equals = line.find('='); equals != std::string_view::npos) {
-    p.kind = Kind::Entry;
-    p.name = trimmed(line.substr(0, equals));
-    const std::string_view after = line.substr(equals + 1);
-    const std::string_view value = trimmed(after, kValueBlanks);
-    // An empty value is replaced right after the "=".
-    p.valueBegin =
-        value.empty() ? equals + 1 : static_cast<std::size_t>(value.data() - line.data());
-    p.valueEnd = p.valueBegin + value.size();
-  }
-  return p;
-}
-
 }  // namespace
 
 std::vector<IniText::Line> IniText::split(std::string_view text) {
@@ -74,10 +42,60 @@ std::vector<IniText::Line> IniText::split(std::string_view text) {
   return lines;
 }
 
-IniText::IniText(std::string_view text) : lines_(split(text)) {}
+// Offsets rather than views: the lines move when the vector grows.
+IniText::Shape IniText::shapeOf(std::string_view line) {
+  Shape shape;
+  const std::string_view body = trimmed(line);
+  const auto offset = [&line](std::string_view part) {
+    return static_cast<std::size_t>(part.data() - line.data());
+  };
+  if (body.empty()) {
+    shape.kind = Kind::Blank;
+  } else if (body.front() == ';' || body.front() == '#') {
+    shape.kind = Kind::Comment;
+  } else if (body.front() == '[' && body.find(']') != std::string_view::npos) {
+    shape.kind = Kind::Section;
+    const std::string_view name = trimmed(body.substr(1, body.find(']') - 1));
+    shape.nameBegin = name.empty() ? 0 : offset(name);
+    shape.nameEnd = shape.nameBegin + name.size();
+  } else if (const std::size_t equals = line.find('='); equals != std::string_view::npos) {
+    shape.kind = Kind::Entry;
+    const std::string_view name = trimmed(line.substr(0, equals));
+    shape.nameBegin = name.empty() ? 0 : offset(name);
+    shape.nameEnd = shape.nameBegin + name.size();
+    const std::string_view value = trimmed(line.substr(equals + 1), kValueBlanks);
+    // An empty value is replaced right after the "=".
+    shape.valueBegin = value.empty() ? equals + 1 : offset(value);
+    shape.valueEnd = shape.valueBegin + value.size();
+  }
+  return shape;
+}
+
+IniText::IniText(std::string_view text) : lines_(split(text)) {
+  shapes_.reserve(lines_.size());
+  for (const Line& line : lines_) shapes_.push_back(shapeOf(line.content));
+}
+
+std::string_view IniText::nameOf(std::size_t i) const {
+  return std::string_view(lines_[i].content)
+      .substr(shapes_[i].nameBegin, shapes_[i].nameEnd - shapes_[i].nameBegin);
+}
+
+std::string_view IniText::valueOf(std::size_t i) const {
+  return std::string_view(lines_[i].content)
+      .substr(shapes_[i].valueBegin, shapes_[i].valueEnd - shapes_[i].valueBegin);
+}
+
+void IniText::insert(std::size_t at, Line line) {
+  shapes_.insert(shapes_.begin() + static_cast<std::ptrdiff_t>(at), shapeOf(line.content));
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+}
 
 std::string IniText::text() const {
+  std::size_t size = 0;
+  for (const Line& line : lines_) size += line.content.size() + line.ending.size();
   std::string out;
+  out.reserve(size);
   for (const Line& line : lines_) {
     out += line.content;
     out += line.ending;
@@ -90,21 +108,21 @@ IniText::Found IniText::find(std::string_view section, std::string_view key) con
   bool inSection = false;
   bool firstBlock = true;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const Parsed p = parse(lines_[i].content);
-    if (p.kind == Kind::Section) {
+    const Kind kind = shapes_[i].kind;
+    if (kind == Kind::Section) {
       if (inSection) firstBlock = false;
-      inSection = sameName(p.name, section);
+      inSection = sameName(nameOf(i), section);
       if (inSection && firstBlock && !found.lastEntry) found.lastEntry = i;
       continue;
     }
     if (!inSection) continue;
-    if (p.kind == Kind::Entry && sameName(p.name, key)) {
+    if (kind == Kind::Entry && sameName(nameOf(i), key)) {
       found.keyLine = i;
       return found;
     }
     // New keys go after the section's last entry, before the comments and blank lines
     // that may introduce what follows.
-    if (firstBlock && (p.kind == Kind::Entry || p.kind == Kind::Other)) found.lastEntry = i;
+    if (firstBlock && (kind == Kind::Entry || kind == Kind::Other)) found.lastEntry = i;
   }
   return found;
 }
@@ -112,9 +130,7 @@ IniText::Found IniText::find(std::string_view section, std::string_view key) con
 std::optional<std::string> IniText::value(std::string_view section, std::string_view key) const {
   const Found found = find(section, key);
   if (!found.keyLine) return std::nullopt;
-  const std::string& line = lines_[*found.keyLine].content;
-  const Parsed p = parse(line);
-  return line.substr(p.valueBegin, p.valueEnd - p.valueBegin);
+  return std::string(valueOf(*found.keyLine));
 }
 
 std::string IniText::newLineEnding(std::size_t near) const {
@@ -129,14 +145,13 @@ void IniText::setValue(std::string_view section, std::string_view key, std::stri
   value = value.substr(0, value.find_first_of(std::string_view("\r\n\0", 3)));
   const Found found = find(section, key);
   if (found.keyLine) {
-    std::string& line = lines_[*found.keyLine].content;
-    const Parsed p = parse(line);
+    const std::size_t i = *found.keyLine;
     // Compared as it will read back, so that a value with blanks at its ends is not
     // written again and again.
-    if (std::string_view(line).substr(p.valueBegin, p.valueEnd - p.valueBegin) ==
-        trimmed(value, kValueBlanks))
-      return;
-    line.replace(p.valueBegin, p.valueEnd - p.valueBegin, value);
+    if (valueOf(i) == trimmed(value, kValueBlanks)) return;
+    lines_[i].content.replace(shapes_[i].valueBegin, shapes_[i].valueEnd - shapes_[i].valueBegin,
+                              value);
+    shapes_[i] = shapeOf(lines_[i].content);
     changed_ = true;
     return;
   }
@@ -145,12 +160,12 @@ void IniText::setValue(std::string_view section, std::string_view key, std::stri
     const std::size_t after = *found.lastEntry;
     const std::string ending = newLineEnding(after);
     if (lines_[after].ending.empty()) lines_[after].ending = ending;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(after) + 1, {entry, ending});
+    insert(after + 1, {entry, ending});
   } else {
     const std::string ending = newLineEnding(lines_.empty() ? 0 : lines_.size() - 1);
     if (!lines_.empty() && lines_.back().ending.empty()) lines_.back().ending = ending;
-    lines_.push_back({"[" + std::string(section) + "]", ending});
-    lines_.push_back({entry, ending});
+    insert(lines_.size(), {"[" + std::string(section) + "]", ending});
+    insert(lines_.size(), {entry, ending});
   }
   changed_ = true;
 }

@@ -44,10 +44,25 @@ class IniText {
     std::optional<std::size_t> keyLine;
     std::optional<std::size_t> lastEntry;  // the line a new key goes after
   };
+  enum class Kind { Blank, Comment, Section, Entry, Other };
+  // What a line is, with the spans of its name and value, parsed once.
+  struct Shape {
+    Kind kind = Kind::Other;
+    std::size_t nameBegin = 0;
+    std::size_t nameEnd = 0;
+    std::size_t valueBegin = 0;
+    std::size_t valueEnd = 0;
+  };
+  static Shape shapeOf(std::string_view line);
+
   Found find(std::string_view section, std::string_view key) const;
+  std::string_view nameOf(std::size_t line) const;
+  std::string_view valueOf(std::size_t line) const;
+  void insert(std::size_t at, Line line);
   std::string newLineEnding(std::size_t near) const;
 
   std::vector<Line> lines_;
+  std::vector<Shape> shapes_;  // one per line
   bool changed_ = false;
 };
 
