@@ -67,11 +67,18 @@ TEST_F(InterruptedSaves, AKilledSaveLeavesTheCompleteOldOrNewFile) {
   const std::set<std::string> versions{version("Ana0"), version("Ana1")};
   write(version("Ana0"));
   std::mt19937 random(12345);
-  std::uniform_int_distribution<int> delay(0, 40);
+  std::uniform_int_distribution<int> delay(0, 20);
   std::set<std::string> seen;
   for (int trial = 0; trial < 40; ++trial) {
+    const std::string old = read();
     const pid_t saver = startSaver("Ana", 1000000);
     ASSERT_GT(saver, 0);
+    // Once a first save has landed, later ones are under way: kill one of them at a
+    // random moment.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (read() == old && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
     kill(saver, SIGKILL);
     int status = 0;
