@@ -2,11 +2,15 @@
 BUILD_DIR ?= build
 ASAN_DIR  ?= build-asan
 DIST_DIR  ?= build-dist
+FUZZ_DIR  ?= build-fuzz
 PREFIX    ?= /usr/local
+# Seconds each fuzz harness runs for.
+FUZZ_SECONDS ?= 60
+FUZZERS   := settings score_line
 JOBS      ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: bootstrap configure build run test test-asan bench deb install clean
+.PHONY: bootstrap configure build run test test-asan bench fuzz deb install clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -64,5 +68,20 @@ bench: build
 	  env QT_QPA_PLATFORM=xcb $(BUILD_DIR)/vantrel-startup-bench \
 	  --game $(BUILD_DIR)/vantrel-game-memory $(BUILD_DIR)/vantrel $(BUILD_DIR)/vantrel-least-window
 
+# Each harness for FUZZ_SECONDS, from the checked-in seeds; new inputs go to a working
+# corpus in the build folder, a finding (crash-*, leak-*, timeout-*) to the build folder,
+# and the run fails.
+fuzz: bootstrap
+	@CXX=clang++ CC=clang cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addsuffix _fuzzer,$(FUZZERS))
+	@set -e; for f in $(FUZZERS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$f $(FUZZ_DIR)/findings/$$f; \
+	  echo "fuzz: $$f for $(FUZZ_SECONDS) s"; \
+	  $(FUZZ_DIR)/$${f}_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_DIR)/findings/$$f/ $(FUZZ_DIR)/corpus/$$f fuzz/corpus/$$f \
+	    2>$(FUZZ_DIR)/findings/$$f/log || { tail -40 $(FUZZ_DIR)/findings/$$f/log; exit 1; }; \
+	  grep -E 'stat::number_of_executed_units|stat::new_units_added' $(FUZZ_DIR)/findings/$$f/log; \
+	done
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(DIST_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(DIST_DIR) $(FUZZ_DIR)

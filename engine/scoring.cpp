@@ -1,6 +1,9 @@
 #include "engine/scoring.h"
 
 #include <cstdlib>
+#include <limits>
+
+#include "engine/utf8_text.h"
 
 namespace vantrel {
 
@@ -11,19 +14,26 @@ std::string_view trimRight(std::string_view text) {
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
+constexpr long long kIntMax = std::numeric_limits<int>::max();
+constexpr long long kIntMin = std::numeric_limits<int>::min();
+
 // The value of a text's leading number: blanks skipped, an optional sign, then digits.
-double leadingNumber(std::string_view text) {
+// A number beyond the range of int is no number (nullopt).
+std::optional<long long> leadingNumber(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  double value = 0;
+  long long value = 0;
   for (; i < text.size(); ++i) {
     if (text[i] == ' ') continue;
     if (text[i] < '0' || text[i] > '9') break;
     value = value * 10 + (text[i] - '0');
+    if (value > kIntMax + 1) return std::nullopt;
   }
-  return negative ? -value : value;
+  value = negative ? -value : value;
+  if (value > kIntMax || value < kIntMin) return std::nullopt;
+  return value;
 }
 
 std::string signedText(int points) {
@@ -60,10 +70,8 @@ std::string dealLabel(int cards, char type) {
 }
 
 std::string scoreColumn(std::string_view text) {
-  std::string column(text);
-  if (column.size() >= static_cast<std::size_t>(kColumnWidth)) return column + ' ';
-  column.resize(kColumnWidth, ' ');
-  return column;
+  if (utf8Length(text) >= static_cast<std::size_t>(kColumnWidth)) return std::string(text) + ' ';
+  return utf8PadRight(text, kColumnWidth);
 }
 
 std::string headerLine(const PerSeat<std::string>& names) {
@@ -102,7 +110,7 @@ ScoredLines scoreDealLines(const std::string& line, std::string_view nextLabel,
   for (int seat = 1; seat <= kSeats; ++seat) {
     const auto s = static_cast<std::size_t>(seat);
     const std::string& total = before[s - 1];
-    const int newTotal = static_cast<int>(leadingNumber(total)) + points[s];
+    const int newTotal = static_cast<int>(leadingNumber(total).value_or(0)) + points[s];
     out.entryLine += scoreColumn(total + signedText(points[s]));
     out.totalsLine += scoreColumn(std::to_string(newTotal));
     out.newTotals[s] = newTotal;
@@ -140,11 +148,10 @@ std::string rankingText(const PerSeat<std::string>& names, const PerSeat<int>& s
 
 std::array<std::string, 4> scoreColumns(const std::string& line) {
   std::array<std::string, 4> columns;
-  if (line.size() <= static_cast<std::size_t>(kStandardLineLength)) {
+  if (utf8Length(line) <= static_cast<std::size_t>(kStandardLineLength)) {
     for (std::size_t p = 0; p < 4; ++p) {
       const std::size_t start = kLabelWidth + kColumnWidth * p;
-      if (start >= line.size()) break;
-      columns[p] = std::string(trimRight(std::string_view(line).substr(start, kColumnWidth)));
+      columns[p] = std::string(trimRight(utf8Slice(line, start, kColumnWidth)));
     }
     return columns;
   }
@@ -162,10 +169,12 @@ std::array<std::string, 4> scoreColumns(const std::string& line) {
 ScoreEntry ParseScoreEntry(std::string_view text) {
   for (std::size_t i = 1; i < text.size(); ++i) {
     if (text[i] != '+' && text[i] != '-') continue;
-    const double before = leadingNumber(text.substr(0, i));
-    const double after = leadingNumber(text.substr(i + 1));
-    const double total = text[i] == '+' ? before + after : before - after;
-    return ScoreEntry{before, static_cast<int>(total)};
+    const auto before = leadingNumber(text.substr(0, i));
+    const auto after = leadingNumber(text.substr(i + 1));
+    if (!before || !after) return {};
+    const long long total = text[i] == '+' ? *before + *after : *before - *after;
+    if (total > kIntMax || total < kIntMin) return {};
+    return ScoreEntry{static_cast<double>(*before), static_cast<int>(total)};
   }
   return {};
 }

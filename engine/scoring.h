@@ -2,9 +2,9 @@
 // The points of a deal and the text of the score sheet, as pure functions.
 //
 // A score-sheet line is a 3-character label and four player columns of 9 characters,
-// left-aligned and padded with spaces. Scores are int, so no total wraps around; a
-// column text of 9 or more characters (only with absurd totals) is followed by exactly
-// one space instead, so that neighbouring columns are never merged or cut.
+// left-aligned and padded with spaces; characters, not bytes, since names are UTF-8. Scores are
+// int, so no total wraps around; a column text of 9 or more characters (only with absurd totals) is
+// followed by exactly one space instead, so that neighbouring columns are never merged or cut.
 #include <array>
 #include <optional>
 #include <string>
@@ -64,7 +64,8 @@ struct ScoreEntry {
 };
 // Reads a deal entry such as "0+15", "-15-10" or "-15+20": the first "+" or "-" from the
 // second character on separates the old total from the points. Without one (a bare total
-// such as "15" or "-5", or an empty text) the result is the marker.
+// such as "15" or "-5", or an empty text), or when a number or the new total lies beyond
+// the range of int, the result is the marker.
 ScoreEntry ParseScoreEntry(std::string_view text);
 
 // The lines the score sheet lists: from line 0 on, up to the first empty line.

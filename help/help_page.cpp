@@ -1,9 +1,9 @@
 #include "help/help_page.h"
 
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <sstream>
+
+#include "platform/safe_file.h"
 
 namespace vantrel {
 namespace {
@@ -68,17 +68,6 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-// Removes an old page so that a read-only one is replaced rather than refused. A
-// directory in its place is left alone: the page cannot be written there.
-bool RemoveOldPage(const std::filesystem::path& path) {
-  std::error_code ec;
-  const auto status = std::filesystem::symlink_status(path, ec);
-  if (ec) return status.type() == std::filesystem::file_type::not_found;
-  if (status.type() == std::filesystem::file_type::not_found) return true;
-  if (status.type() == std::filesystem::file_type::directory) return false;
-  return std::filesystem::remove(path, ec) && !ec;
-}
-
 }  // namespace
 
 std::string HelpPagePath(const std::string& folder, const std::string& baseName) {
@@ -97,10 +86,7 @@ void WriteHelpParagraph(std::string_view text, std::ostream& file, bool bold, bo
 HelpPageResult WriteHelpPage(const std::string& folder, const std::string& baseName) {
   const std::string title = "Ayuda_" + baseName;
   HelpPageResult result{HelpPagePath(folder, baseName), false};
-  if (!RemoveOldPage(result.path)) return result;
-
-  std::ofstream file(result.path, std::ios::binary | std::ios::trunc);
-  if (!file) return result;
+  std::ostringstream file;
   // The texts are UTF-8 in this program, so the page says so for the browser.
   file << "<html><head><meta charset='utf-8'><title>" << title << "</title></head>" << kEol;
   file << "<body style='font-family: Arial'><div align='center'><center>" << kEol;
@@ -111,13 +97,9 @@ HelpPageResult WriteHelpPage(const std::string& folder, const std::string& baseN
                        p.style == Style::Heading, p.style == Style::ShortBreak);
   }
   file << "</td></tr></table></center></div></body></html>" << kEol;
-  file.close();
-  // A full disk shows up only when the buffer is flushed, so judge after closing.
-  result.written = !file.fail();
-  if (!result.written) {
-    std::error_code ec;
-    std::filesystem::remove(result.path, ec);  // no half page left to be taken for the rules
-  }
+  // Whole or not at all, and only over a regular file: a pipe, a device or a folder in
+  // the page's place is left alone and reported, never opened.
+  result.written = ReplaceFile(result.path, file.str(), Permissions::Fresh);
   return result;
 }
 

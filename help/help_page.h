@@ -15,7 +15,8 @@ struct HelpPageResult {
 // "Ayuda_" + baseName + ".htm" inside folder (which ends in '/').
 std::string HelpPagePath(const std::string& folder, const std::string& baseName);
 
-// Replaces the page, read-only or not, with the full rules in UTF-8 and CR LF lines.
+// Replaces the page, read-only or not, with the full rules in UTF-8 and CR LF lines,
+// through a temporary file renamed over it. Only a regular file (or nothing) is replaced.
 HelpPageResult WriteHelpPage(const std::string& folder, const std::string& baseName);
 
 // One paragraph as one line: trimmed text, then "<br>" (short break) or "<br><br>", the

@@ -1,17 +1,11 @@
 #include "settings/settings.h"
 
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
+#include "platform/safe_file.h"
+#include "settings/ini_text.h"
 #include "settings/text_encoding.h"
-
-// SimpleIni is used header-only, on UTF-8 text we have already checked or converted.
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
 
 namespace vantrel {
 
@@ -40,31 +34,57 @@ constexpr std::array<KeyDefault, 4> kNameKeys{{
 }};
 constexpr int kGameTypes = 4;
 
-std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+// The file as one read found it. Each operation opens it anew and writes it at most once,
+// and only when it may: a file that is not a plain regular file within the size limit,
+// that could not be read, or whose text could not be written back exactly, is left alone.
+class SettingsDocument {
+ public:
+  explicit SettingsDocument(const ProgramPath& program)
+      : folder_(program.settingsFolder), path_(settingsFilePath(program)),
+        text_(std::string_view{}) {
+    FileBytes file = ReadRegularFile(path_, kMaxSettingsFileBytes);
+    if (file.state == FileState::Refused) return;
+    DecodedText decoded = decodeText(file.bytes);
+    text_ = IniText(decoded.utf8);
+    encoding_ = decoded.encoding;
+    writable_ = decoded.exact;
+  }
 
-// The file as UTF-8; a missing file reads as an empty one. False when the file is there
-// but cannot be read.
-bool loadIni(const std::string& path, CSimpleIniA& ini) {
-  ini.SetUnicode(true);
-  ini.SetMultiKey(false);
-  ini.SetMultiLine(false);
-  ini.SetQuotes(false);
-  ini.SetSpaces(false);
-  const std::optional<std::string> bytes = readFile(path);
-  if (!bytes) return !std::filesystem::exists(path);
-  ini.LoadData(isValidUtf8(*bytes) ? *bytes : cp1252ToUtf8(*bytes));
-  return true;
-}
+  // What a read returns: the stored value up to a NUL, cut to kMaxSettingLength
+  // characters; when that is empty and the default is not blank, the default, which is
+  // then stored.
+  std::string read(std::string_view section, std::string_view key, std::string_view defaultValue) {
+    std::string value = text_.value(section, key).value_or("");
+    value = std::string(utf8Prefix(value.substr(0, value.find('\0')), kMaxSettingLength));
+    if (value.empty() && !isBlank(defaultValue)) {
+      text_.setValue(section, key, defaultValue);
+      value = defaultValue;
+    }
+    return value;
+  }
 
-bool isBlank(std::string_view text) {
-  return text.find_first_not_of(' ') == std::string_view::npos;
-}
+  void write(std::string_view section, std::string_view key, std::string_view value) {
+    text_.setValue(section, key, value);
+  }
+
+  // A failed write goes unnoticed, as before; the old file is then untouched.
+  void save() const {
+    if (!writable_ || !text_.changed()) return;
+    makePlayerFolder(folder_);
+    ReplaceFile(path_, encodeText(text_.text(), encoding_));
+  }
+
+ private:
+  static bool isBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+  }
+
+  std::string folder_;  // the player's own folder, made when first needed; empty beside the program
+  std::string path_;
+  IniText text_;
+  TextEncoding encoding_ = TextEncoding::Utf8;
+  bool writable_ = false;
+};
 
 // A TIPO that is not a whole number from 0 to 3 (only a hand-edited file holds one)
 // falls back to the standard game rather than leaving no game type to select.
@@ -84,65 +104,52 @@ std::string settingsFilePath(const ProgramPath& program) {
 
 std::string ReadSetting(const ProgramPath& program, std::string_view section, std::string_view key,
                         std::string_view defaultValue) {
-  CSimpleIniA ini;
-  loadIni(settingsFilePath(program), ini);
-  const std::string sectionText(section);
-  const std::string keyText(key);
-  std::string value(
-      utf8Prefix(ini.GetValue(sectionText.c_str(), keyText.c_str(), ""), kMaxSettingLength));
-  if (value.empty() && !isBlank(defaultValue)) {
-    WriteSetting(program, section, key, defaultValue);
-    value = defaultValue;
-  }
+  SettingsDocument file(program);
+  std::string value = file.read(section, key, defaultValue);
+  file.save();
   return value;
 }
 
 void WriteSetting(const ProgramPath& program, std::string_view section, std::string_view key,
                   std::string_view value) {
-  const std::string path = settingsFilePath(program);
-  CSimpleIniA ini;
-  // Rewriting a file we could not read would keep only this one key.
-  if (!loadIni(path, ini)) return;
-  const std::string sectionText(section);
-  const std::string keyText(key);
-  const std::string valueText(value);
-  ini.SetValue(sectionText.c_str(), keyText.c_str(), valueText.c_str());
-  std::string text;
-  if (ini.Save(text) < 0) return;
-  makePlayerFolder(program.settingsFolder);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
+  SettingsDocument file(program);
+  file.write(section, key, value);
+  file.save();
 }
 
 SettingsValues LoadSettings(const ProgramPath& program) {
+  SettingsDocument file(program);
   SettingsValues values;
   for (std::size_t i = 0; i < kOptionKeys.size(); ++i) {
     values.gstrOpciones[i] =
-        ReadSetting(program, kSettingsSection, kOptionKeys[i].key, kOptionKeys[i].defaultValue);
+        file.read(kSettingsSection, kOptionKeys[i].key, kOptionKeys[i].defaultValue);
   }
   values.mintPartida =
-      parseGameType(ReadSetting(program, kSettingsSection, kTipoKey.key, kTipoKey.defaultValue));
+      parseGameType(file.read(kSettingsSection, kTipoKey.key, kTipoKey.defaultValue));
   for (std::size_t i = 0; i < kJugadaKeys.size(); ++i) {
-    values.gstrJugadas[i] = ReadSetting(program, kSettingsSection, kJugadaKeys[i], "");
+    values.gstrJugadas[i] = file.read(kSettingsSection, kJugadaKeys[i], "");
   }
   for (std::size_t i = 0; i < kNameKeys.size(); ++i) {
     values.gstrNombres[i] =
-        ReadSetting(program, kSettingsSection, kNameKeys[i].key, kNameKeys[i].defaultValue);
+        file.read(kSettingsSection, kNameKeys[i].key, kNameKeys[i].defaultValue);
   }
+  file.save();
   return values;
 }
 
 void SaveSettings(const ProgramPath& program, const SettingsValues& values) {
+  SettingsDocument file(program);
   for (std::size_t i = 0; i < kOptionKeys.size(); ++i) {
-    WriteSetting(program, kSettingsSection, kOptionKeys[i].key, values.gstrOpciones[i]);
+    file.write(kSettingsSection, kOptionKeys[i].key, values.gstrOpciones[i]);
   }
-  WriteSetting(program, kSettingsSection, kTipoKey.key, std::to_string(values.mintPartida));
+  file.write(kSettingsSection, kTipoKey.key, std::to_string(values.mintPartida));
   for (std::size_t i = 0; i < kJugadaKeys.size(); ++i) {
-    WriteSetting(program, kSettingsSection, kJugadaKeys[i], values.gstrJugadas[i]);
+    file.write(kSettingsSection, kJugadaKeys[i], values.gstrJugadas[i]);
   }
   for (std::size_t i = 0; i < kNameKeys.size(); ++i) {
-    WriteSetting(program, kSettingsSection, kNameKeys[i].key, values.gstrNombres[i]);
+    file.write(kSettingsSection, kNameKeys[i].key, values.gstrNombres[i]);
   }
+  file.save();
 }
 
 }  // namespace vantrel

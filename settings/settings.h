@@ -1,7 +1,8 @@
 #pragma once
 // The user's choices kept between runs, in <base name>.ini beside the program (in the
 // player's settings folder when the program runs installed), section OPCIONES. Nothing is
-// cached and no file is held open: every read and every write addresses the file anew.
+// cached and no file is held open: every operation reads the file once, anew, and writes it
+// at most once, whole (see settings/ini_text.h for what is kept).
 #include <array>
 #include <cstddef>
 #include <string>
@@ -16,6 +17,8 @@ inline constexpr std::string_view kSettingsSection = "OPCIONES";
 // The longest value a read returns, in characters.
 inline constexpr std::size_t kMaxSettingLength = 255;
 inline constexpr std::size_t kCustomEntries = 9;
+// A larger file is no settings file of ours: it is neither read nor written.
+inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;
 
 // The values the table and the set-up dialog share for the whole run.
 struct SettingsValues {
@@ -33,14 +36,16 @@ std::string settingsFilePath(const ProgramPath& program);
 std::string ReadSetting(const ProgramPath& program, std::string_view section, std::string_view key,
                         std::string_view defaultValue);
 
-// Creates the file and the section when needed; a failed write goes unnoticed.
+// Creates the file and the section when needed; a failed write goes unnoticed. The value
+// ends at its first line break or NUL.
 void WriteSetting(const ProgramPath& program, std::string_view section, std::string_view key,
                   std::string_view value);
 
-// Reads the eighteen keys with their defaults; the first start creates the file.
+// Reads the eighteen keys with their defaults in one read; the first start creates the
+// file, and the missing defaults are written back together.
 SettingsValues LoadSettings(const ProgramPath& program);
 
-// Writes all eighteen keys.
+// Writes all eighteen keys in one write.
 void SaveSettings(const ProgramPath& program, const SettingsValues& values);
 
 }  // namespace vantrel

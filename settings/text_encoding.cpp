@@ -20,9 +20,13 @@ void appendUtf8(std::string& out, char32_t cp) {
   } else if (cp < 0x800) {
     byte(0xC0 | (cp >> 6));
     byte(0x80 | (cp & 0x3F));
-  } else {
-    // The code page reaches no further than the Basic Multilingual Plane.
+  } else if (cp < 0x10000) {
     byte(0xE0 | (cp >> 12));
+    byte(0x80 | ((cp >> 6) & 0x3F));
+    byte(0x80 | (cp & 0x3F));
+  } else {
+    byte(0xF0 | (cp >> 18));
+    byte(0x80 | ((cp >> 12) & 0x3F));
     byte(0x80 | ((cp >> 6) & 0x3F));
     byte(0x80 | (cp & 0x3F));
   }
@@ -82,14 +86,129 @@ std::string cp1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
-std::string_view utf8Prefix(std::string_view text, std::size_t count) {
-  std::size_t seen = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (isContinuation(static_cast<std::uint8_t>(text[i]))) continue;
-    if (seen == count) return text.substr(0, i);
-    ++seen;
+namespace {
+
+bool isAscii(std::string_view bytes) {
+  for (const char c : bytes) {
+    if (static_cast<std::uint8_t>(c) >= 0x80) return false;
   }
-  return text;
+  return true;
+}
+
+// Line by line: a valid UTF-8 line as it is, any other as Windows-1252. Exact only when
+// one reading covers the whole file, which the callers try first.
+std::string decodeLines(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    const std::size_t length = end == std::string_view::npos ? bytes.size() : end + 1;
+    const std::string_view line = bytes.substr(0, length);
+    out += isValidUtf8(line) ? std::string(line) : cp1252ToUtf8(line);
+    bytes.remove_prefix(length);
+  }
+  return out;
+}
+
+// Surrogate pairs joined; a lone surrogate or an odd last byte makes the text inexact
+// and reads as U+FFFD or nothing.
+DecodedText decodeUtf16(std::string_view bytes, bool bigEndian) {
+  DecodedText out;
+  out.encoding = bigEndian ? TextEncoding::Utf16Be : TextEncoding::Utf16Le;
+  out.exact = bytes.size() % 2 == 0;
+  const std::size_t units = bytes.size() / 2;
+  const auto unit = [&](std::size_t i) -> char32_t {
+    const auto a = static_cast<std::uint8_t>(bytes[2 * i]);
+    const auto b = static_cast<std::uint8_t>(bytes[2 * i + 1]);
+    return bigEndian ? (char32_t{a} << 8 | b) : (char32_t{b} << 8 | a);
+  };
+  for (std::size_t i = 0; i < units; ++i) {
+    const char32_t u = unit(i);
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units && unit(i + 1) >= 0xDC00 &&
+        unit(i + 1) <= 0xDFFF) {
+      appendUtf8(out.utf8, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
+      ++i;
+    } else if (u >= 0xD800 && u <= 0xDFFF) {
+      appendUtf8(out.utf8, 0xFFFD);
+      out.exact = false;
+    } else {
+      appendUtf8(out.utf8, u);
+    }
+  }
+  return out;
+}
+
+char32_t nextCodePoint(std::string_view utf8, std::size_t& i) {
+  const auto lead = static_cast<std::uint8_t>(utf8[i]);
+  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  char32_t cp = length == 1   ? lead
+                : length == 2 ? lead & 0x1F
+                : length == 3 ? lead & 0x0F
+                              : lead & 0x07;
+  for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
+    cp = (cp << 6) | (static_cast<std::uint8_t>(utf8[i + k]) & 0x3F);
+  i += length;
+  return cp;
+}
+
+}  // namespace
+
+DecodedText decodeText(std::string_view bytes) {
+  constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+  constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+  constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
+  if (bytes.starts_with(kUtf8Bom)) {
+    const std::string_view rest = bytes.substr(kUtf8Bom.size());
+    if (isValidUtf8(rest)) return {std::string(rest), TextEncoding::Utf8Bom, true};
+    return {decodeLines(rest), TextEncoding::Utf8Bom, false};
+  }
+  if (bytes.starts_with(kUtf16LeBom)) return decodeUtf16(bytes.substr(2), false);
+  if (bytes.starts_with(kUtf16BeBom)) return decodeUtf16(bytes.substr(2), true);
+  if (isValidUtf8(bytes)) return {std::string(bytes), TextEncoding::Utf8, true};
+  // Windows-1252 throughout, unless some line is UTF-8 with letters beyond ASCII: then the
+  // file mixes the two, and no single encoding would write it back as the player sees it.
+  bool mixed = false;
+  for (std::string_view rest = bytes; !rest.empty() && !mixed;) {
+    const std::size_t end = rest.find('\n');
+    const std::size_t length = end == std::string_view::npos ? rest.size() : end + 1;
+    const std::string_view line = rest.substr(0, length);
+    mixed = !isAscii(line) && isValidUtf8(line);
+    rest.remove_prefix(length);
+  }
+  if (mixed) return {decodeLines(bytes), TextEncoding::Cp1252, false};
+  return {cp1252ToUtf8(bytes), TextEncoding::Cp1252, true};
+}
+
+std::string encodeText(std::string_view utf8, TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::Utf8:
+    case TextEncoding::Cp1252:
+      return std::string(utf8);
+    case TextEncoding::Utf8Bom:
+      return "\xEF\xBB\xBF" + std::string(utf8);
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be:
+      break;
+  }
+  const bool bigEndian = encoding == TextEncoding::Utf16Be;
+  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  out.reserve(2 + 2 * utf8.size());
+  const auto unit = [&out, bigEndian](char32_t u) {
+    const auto high = static_cast<char>(u >> 8);
+    const auto low = static_cast<char>(u & 0xFF);
+    out.push_back(bigEndian ? high : low);
+    out.push_back(bigEndian ? low : high);
+  };
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t cp = nextCodePoint(utf8, i);
+    if (cp >= 0x10000) {
+      unit(0xD800 + ((cp - 0x10000) >> 10));
+      unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      unit(cp);
+    }
+  }
+  return out;
 }
 
 }  // namespace vantrel

@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QValidator>
 #include <algorithm>
 #include <vector>
 
+#include "engine/utf8_text.h"
 #include "platform/desktop.h"
 #include "ui/card_art.h"
 #include "ui/control_look.h"
@@ -98,6 +100,23 @@ void fitCaption(QWidget* w, const QString& caption) {
   if (fitted != w->font()) w->setFont(fitted);
 }
 
+// The name limit counts characters. The box's own limit counts UTF-16 units, which would
+// count a letter beyond the Basic Multilingual Plane twice or cut it in half, so that
+// limit only stops what can never fit and this one does the counting: like the box's
+// own, it refuses a letter typed into a full name and cuts what is added at the end.
+class NameLength final : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override {
+    const std::string name = input.toStdString();
+    if (utf8Length(name) <= kMaxNameLength) return Acceptable;
+    if (pos != input.size()) return Invalid;
+    input = look::text(utf8Prefix(name, kMaxNameLength));
+    pos = static_cast<int>(input.size());
+    return Acceptable;
+  }
+};
+
 QGroupBox* makeFrame(QWidget* parent, const char* name, const char* caption, const Rect& r) {
   auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
   frame->setObjectName(QString::fromLatin1(name));
@@ -139,7 +158,8 @@ void frmConfig::buildControls() {
     label->setText(QString::fromUtf8(r.caption));
     auto* box = new QLineEdit(fraNombres);
     box->setObjectName(QStringLiteral("txtNombre%1").arg(r.box));
-    box->setMaxLength(kMaxNameLength);
+    box->setMaxLength(2 * kMaxNameLength);
+    box->setValidator(new NameLength(box));
     place(box, {kNameBox.left, kRowTops[row], kNameBox.width, kNameBox.height});
     txtNombre_[r.box] = box;
   }
@@ -226,7 +246,8 @@ void frmConfig::Form_Load() {
   lstJugadas_->clear();
   for (std::size_t i = 0; i < 4; ++i) {
     if (settings_.gstrOpciones[i] == "S") chkOpciones_[i]->setChecked(true);
-    txtNombre_[i]->setText(QString::fromStdString(settings_.gstrNombres[i]));
+    // A hand-edited name may be longer than the box allows.
+    txtNombre_[i]->setText(look::text(utf8Prefix(settings_.gstrNombres[i], kMaxNameLength)));
   }
   const int type =
       settings_.mintPartida >= 0 && settings_.mintPartida < 4 ? settings_.mintPartida : 0;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "engine/utf8_text.h"
+
 namespace vantrel {
 namespace {
 
@@ -53,6 +57,42 @@ TEST(Scoring, HeaderAndLabels) {
   EXPECT_EQ(firstDealLine("1  "), "1  0        0        0        0        ");
 }
 
+TEST(Scoring, AccentedNamesStandOverTheirScores) {
+  // Begoña, Íñigo, José, Lucía: more bytes than characters.
+  const PerSeat<std::string> names{"",
+                                   "Bego\xC3\xB1"
+                                   "a",
+                                   "\xC3\x8D\xC3\xB1igo", "Jos\xC3\xA9",
+                                   "Luc\xC3\xAD"
+                                   "a"};
+  const std::string header = headerLine(names);
+  EXPECT_EQ(header,
+            "   Bego\xC3\xB1"
+            "a   \xC3\x8D\xC3\xB1igo    Jos\xC3\xA9     Luc\xC3\xAD"
+            "a    ");
+  EXPECT_EQ(utf8Length(header), 39u);
+  const std::string line =
+      scoreDealLines(firstDealLine("1  "), "1  ", {0, 15, -5, 10, -5}).entryLine;
+  for (std::size_t p = 0; p < 4; ++p) {
+    const std::size_t column = 3 + 9 * p;
+    EXPECT_EQ(utf8Slice(header, column, 9), utf8PadRight(names[p + 1], 9)) << p;
+    EXPECT_NE(line[column], ' ') << p;
+    EXPECT_EQ(line[column - 1], ' ') << p;
+  }
+  // The sheet reads the header's columns by characters too.
+  EXPECT_EQ(scoreColumns(header),
+            (std::array<std::string, 4>{names[1], names[2], names[3], names[4]}));
+  // Nine characters or more are followed by one space, whatever their bytes.
+  EXPECT_EQ(scoreColumn("\xC3\x91"
+                        "12345678"),
+            "\xC3\x91"
+            "12345678 ");
+  EXPECT_EQ(scoreColumn("\xC3\x91"
+                        "1234567"),
+            "\xC3\x91"
+            "1234567 ");
+}
+
 TEST(Scoring, LinesOfTheTwoDealExample) {
   const auto first = scoreDealLines(firstDealLine("1  "), "1  ", {0, 15, -5, 10, -5});
   EXPECT_EQ(first.entryLine, "1  0+15     0-5      0+10     0-5      ");
@@ -96,6 +136,14 @@ TEST(Scoring, ParseScoreEntry) {
       {"15", kNoScoreEntry, std::nullopt},
       {"-5", kNoScoreEntry, std::nullopt},
       {"", kNoScoreEntry, std::nullopt},
+      {"2147483647+0", 2147483647, 2147483647},
+      {"-2147483648-0", -2147483648.0, std::numeric_limits<int>::min()},
+      // Beyond int, a number or the new total is no number.
+      {"2147483648+0", kNoScoreEntry, std::nullopt},
+      {"2147483647+1", kNoScoreEntry, std::nullopt},
+      {"-2147483648-1", kNoScoreEntry, std::nullopt},
+      {"0+99999999999999999999999999999999999999", kNoScoreEntry, std::nullopt},
+      {"-99999999999999999999999999999999999999+5", kNoScoreEntry, std::nullopt},
   };
   for (const auto& c : cases) {
     const ScoreEntry e = ParseScoreEntry(c.text);

@@ -1,6 +1,7 @@
 #include "help/help_page.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -158,6 +159,39 @@ TEST_F(HelpPageTest, ReportsAPageThatCannotBeWritten) {
     EXPECT_EQ(result.path, where + "Ayuda_vantrel.htm");
   }
   EXPECT_TRUE(fs::is_directory(root_ / "taken" / "Ayuda_vantrel.htm"));
+}
+
+TEST_F(HelpPageTest, OnlyARegularFileIsReplaced) {
+  // Nothing of these is opened (a pipe would block the table for good) or replaced.
+  const fs::path page = root_ / "Ayuda_vantrel.htm";
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path& page, const fs::path& root);
+  };
+  const Case cases[] = {
+      {"named pipe", [](const fs::path& p, const fs::path&) { mkfifo(p.c_str(), 0644); }},
+      {"link to a device",
+       [](const fs::path& p, const fs::path&) { fs::create_symlink("/dev/null", p); }},
+      {"link loop", [](const fs::path& p, const fs::path&) { fs::create_symlink(p, p); }},
+      {"dangling link", [](const fs::path& p,
+                           const fs::path& root) { fs::create_symlink(root / "nowhere.htm", p); }},
+  };
+  for (const Case& c : cases) {
+    c.make(page, root_);
+    const auto before = fs::symlink_status(page).type();
+    EXPECT_FALSE(WriteHelpPage(folder(), "vantrel").written) << c.name;
+    EXPECT_EQ(fs::symlink_status(page).type(), before) << c.name;
+    EXPECT_FALSE(fs::exists(root_ / "nowhere.htm")) << c.name;
+    fs::remove(page);
+  }
+  // A link to a regular page is followed: the page it names is replaced, the link kept.
+  std::ofstream(root_ / "real.htm") << "old page";
+  fs::create_symlink(root_ / "real.htm", page);
+  ASSERT_TRUE(WriteHelpPage(folder(), "vantrel").written);
+  EXPECT_TRUE(fs::is_symlink(page));
+  EXPECT_TRUE(ReadAll((root_ / "real.htm").string()).starts_with("<html>"));
+  // No temporary file is left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator{}), 2);
 }
 
 }  // namespace

@@ -121,10 +121,11 @@ TEST_F(SettingsFile, Windows1252FileIsReadAndRewrittenAsUtf8) {
   const SettingsValues v = LoadSettings(program_);
   EXPECT_EQ(v.gstrNombres[1], "M\xC3\xBA\xC3\xB1oz");  // Múñoz
   EXPECT_EQ(v.gstrNombres[2], "\xE2\x82\xACuro");
-  // The write-backs of the missing keys turned the whole file into UTF-8.
+  // The write-backs of the missing keys turned the whole file into UTF-8, each line
+  // keeping its ending.
   const std::string after = read();
   EXPECT_TRUE(isValidUtf8(after));
-  EXPECT_NE(after.find("JUGADOR2=M\xC3\xBA\xC3\xB1oz\n"), std::string::npos);
+  EXPECT_NE(after.find("JUGADOR2=M\xC3\xBA\xC3\xB1oz\r\n"), std::string::npos);
   EXPECT_EQ(LoadSettings(program_).gstrNombres[1], "M\xC3\xBA\xC3\xB1oz");
 }
 

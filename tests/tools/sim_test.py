@@ -188,6 +188,20 @@ class Transcript(unittest.TestCase):
         self.assertEqual(games, 3)
         self.assertEqual(events[-1]["event"], "end")
 
+    def test_accented_names_stand_over_their_scores(self):
+        names = ["Begoña", "Íñigo", "José", "Lucía"]
+        events = transcript("--games", "1", "--seed", "5", "--names", ",".join(names))
+        deals = [e for e in events if e["event"] == "deal"]
+        lines = deals[-1]["score_lines"]
+        self.assertEqual(lines[0], "   " + "".join(n.ljust(9) for n in names))
+        self.assertEqual(len(lines[0]), 39)
+        for line in lines[1:]:
+            for p in range(4):
+                # Each entry starts where its player's name starts.
+                start = 3 + 9 * p
+                self.assertEqual(line[start - 1], " ", line)
+                self.assertNotEqual(line[start], " ", line)
+
 
 class FairPlay(unittest.TestCase):
     """Every bid and every card of a few thousand deals, against the rules of the game."""

@@ -51,6 +51,7 @@ class ConfigDialogTest : public QObject {
   void escapeDoesNotLeave();
   void controlsAtTheirPlaces();
   void tabOrderStartsAtOk();
+  void handEditedNamesAreCutToEightCharacters();
 
  private:
   template <class T>
@@ -428,6 +429,33 @@ void ConfigDialogTest::controlsAtTheirPlaces() {
   nameBox(2)->clear();
   QTest::keyClicks(nameBox(2), "Maximiliano");
   QCOMPARE(nameBox(2)->text(), QStringLiteral("Maximili"));
+  // A letter typed into a full name is refused, wherever the cursor stands.
+  nameBox(2)->setCursorPosition(3);
+  QTest::keyClicks(nameBox(2), "x");
+  QCOMPARE(nameBox(2)->text(), QStringLiteral("Maximili"));
+  // Eight characters, not eight UTF-16 units: letters beyond the BMP count once.
+  const QString cards = QString::fromUtf8("\xF0\x9F\x82\xA1").repeated(10);
+  nameBox(2)->clear();
+  nameBox(2)->insert(cards);
+  QCOMPARE(nameBox(2)->text(), cards.left(16));
+}
+
+void ConfigDialogTest::handEditedNamesAreCutToEightCharacters() {
+  // Names longer than the box allows, as only a hand-edited file holds them.
+  settings_.gstrNombres = {"Maximiliano",
+                           "\xC3\x8D\xC3\xB1igo Ib\xC3\xA1\xC3\xB1"
+                           "ez",
+                           std::string(20, 'x'), ""};
+  for (int i = 0; i < 10; ++i) settings_.gstrNombres[3] += "\xF0\x9F\x82\xA1";
+  QStringList shown;
+  runWith([&] {
+    for (int i = 0; i < 4; ++i) shown << nameBox(i)->text();
+    click("cmdOk");
+  });
+  QCOMPARE(shown, (QStringList{"Maximili", QString::fromUtf8("\xC3\x8D\xC3\xB1igo Ib"), "xxxxxxxx",
+                               QString::fromUtf8("\xF0\x9F\x82\xA1").repeated(8)}));
+  QCOMPARE(settings_.gstrNombres[3],
+           std::string(QString::fromUtf8("\xF0\x9F\x82\xA1").repeated(8).toStdString()));
 }
 
 void ConfigDialogTest::tabOrderStartsAtOk() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/utf8_text.h"
 #include "platform/random.h"
 #include "players/computer_player.h"
 #include "tools/sim/recorder.h"
@@ -135,15 +136,6 @@ RunResult run(const SimConfig& config, std::uint64_t seed, TranscriptWriter* tra
   return result;
 }
 
-// Pads to `width` characters of UTF-8 text.
-std::string padded(const std::string& text, std::size_t width) {
-  std::size_t length = 0;
-  for (const char ch : text) {
-    if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++length;
-  }
-  return length >= width ? text : text + std::string(width - length, ' ');
-}
-
 void printSummary(std::FILE* out, const SimConfig& config, std::uint64_t seed, const RunResult& r) {
   const auto games = static_cast<double>(config.games);
   std::string kind;
@@ -165,7 +157,7 @@ void printSummary(std::FILE* out, const SimConfig& config, std::uint64_t seed, c
         r.deals == 0 ? 0.0
                      : 100.0 * static_cast<double>(s.exactBids) / static_cast<double>(r.deals);
     std::fprintf(out, "%-4d  %s %10.2f  %9.1f%%  %9" PRIu64 "\n", seat,
-                 padded(config.names[static_cast<std::size_t>(seat)], 8).c_str(),
+                 utf8PadRight(config.names[static_cast<std::size_t>(seat)], 8).c_str(),
                  static_cast<double>(s.finalScoreSum) / games, exact, s.gamesWon);
   }
   const double perSecond = r.seconds > 0 ? static_cast<double>(r.deals) / r.seconds : 0.0;
