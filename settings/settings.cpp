@@ -40,7 +40,8 @@ constexpr int kGameTypes = 4;
 class SettingsDocument {
  public:
   explicit SettingsDocument(const ProgramPath& program)
-      : folder_(program.settingsFolder), path_(settingsFilePath(program)),
+      : folder_(program.settingsFolder),
+        path_(settingsFilePath(program)),
         text_(std::string_view{}) {
     FileBytes file = ReadRegularFile(path_, kMaxSettingsFileBytes);
     if (file.state == FileState::Refused) return;
@@ -114,6 +115,22 @@ void WriteSetting(const ProgramPath& program, std::string_view section, std::str
                   std::string_view value) {
   SettingsDocument file(program);
   file.write(section, key, value);
+  file.save();
+}
+
+std::vector<std::string> ReadSettings(const ProgramPath& program, std::string_view section,
+                                      std::span<const std::string_view> keys) {
+  SettingsDocument file(program);
+  std::vector<std::string> values;
+  values.reserve(keys.size());
+  for (std::string_view key : keys) values.push_back(file.read(section, key, ""));
+  return values;
+}
+
+void WriteSettings(const ProgramPath& program, std::string_view section,
+                   std::span<const SettingEntry> entries) {
+  SettingsDocument file(program);
+  for (const SettingEntry& entry : entries) file.write(section, entry.key, entry.value);
   file.save();
 }
 

@@ -5,8 +5,10 @@
 // at most once, whole (see settings/ini_text.h for what is kept).
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/options.h"
 #include "platform/program_path.h"
@@ -40,6 +42,19 @@ std::string ReadSetting(const ProgramPath& program, std::string_view section, st
 // ends at its first line break or NUL.
 void WriteSetting(const ProgramPath& program, std::string_view section, std::string_view key,
                   std::string_view value);
+
+// Several keys of one section in one read, each as ReadSetting with a blank default: an
+// empty value is returned as it is, and nothing is written.
+std::vector<std::string> ReadSettings(const ProgramPath& program, std::string_view section,
+                                      std::span<const std::string_view> keys);
+
+struct SettingEntry {
+  std::string_view key;
+  std::string value;
+};
+// Several keys of one section in one write.
+void WriteSettings(const ProgramPath& program, std::string_view section,
+                   std::span<const SettingEntry> entries);
 
 // Reads the eighteen keys with their defaults in one read; the first start creates the
 // file, and the missing defaults are written back together.
