@@ -206,7 +206,7 @@ GameSetup frmConfig::run() {
   exec();
   if (result_) return *result_;
   GameSetup none;
-  none.options = settings_.gstrOpciones;
+  none.options = ruleOptionsOf(settings_.gstrOpciones);
   return none;
 }
 
@@ -324,7 +324,7 @@ void frmConfig::cmdOk_Click() {
   GameSetup setup;
   for (std::size_t i = 0; i < 4; ++i) setup.names[i + 1] = settings_.gstrNombres[i];
   setup.schedule = *schedule;
-  setup.options = settings_.gstrOpciones;
+  setup.options = ruleOptionsOf(settings_.gstrOpciones);
   setup.mintPartida = settings_.mintPartida;
   result_ = std::move(setup);
   accept();

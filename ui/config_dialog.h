@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/schedule.h"
-#include "engine/table_view.h"
+#include "engine/game.h"
 #include "settings/settings.h"
 
 class QCheckBox;
