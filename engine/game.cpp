@@ -49,6 +49,20 @@ std::string nextDealCaption(const GameState& state) {
          ".";
 }
 
+class Game::Applying {
+ public:
+  explicit Applying(bool& flag) : flag_(flag) {
+    if (flag_) throw std::logic_error("an input arrived while another was being applied");
+    flag_ = true;
+  }
+  ~Applying() { flag_ = false; }
+  Applying(const Applying&) = delete;
+  Applying& operator=(const Applying&) = delete;
+
+ private:
+  bool& flag_;
+};
+
 void Game::tell(GameEventKind kind, int seat, int value, Card card) {
   if (listener_) listener_->onGameEvent(GameEvent{kind, seat, value, card});
 }
@@ -56,6 +70,7 @@ void Game::tell(GameEventKind kind, int seat, int value, Card card) {
 // ---- New game ----
 
 void Game::BeginGame(const GameSetup& setup) {
+  const Applying applying(applying_);
   checkSchedule(setup.schedule, setup.options.usarDoses);
   state_.table.RevealArmed = false;
   for (int seat = 1; seat <= kSeats; ++seat) state_.players.names[seat] = setup.names[seat];
@@ -96,12 +111,14 @@ void Game::AnnounceNextDeal() {
 }
 
 void Game::Abandon() {
+  const Applying applying(applying_);
   state_.phase = Phase::NoGame;
 }
 
 // ---- The inputs ----
 
 InputResult Game::Continue() {
+  const Applying applying(applying_);
   switch (state_.phase) {
     case Phase::WaitingForDeal:
       if (state_.game.CurrentDeal >= state_.game.schedule.mintManos) return InputResult::Ignored;
@@ -119,6 +136,7 @@ InputResult Game::Continue() {
 }
 
 InputResult Game::Bid(int seat, int bid, Suit preferredTrump) {
+  const Applying applying(applying_);
   auto& deal = state_.deal;
   if (state_.phase != Phase::Bidding || seat != deal.Bidder) return InputResult::Ignored;
   if (!legalBids(state_).allows(bid)) return InputResult::Ignored;
@@ -131,6 +149,7 @@ InputResult Game::Bid(int seat, int bid, Suit preferredTrump) {
 }
 
 InputResult Game::NameTrump(int seat, Suit suit) {
+  const Applying applying(applying_);
   auto& deal = state_.deal;
   if (state_.phase != Phase::NamingTrump || seat != deal.AuctionWinner || suit == Suit::None) {
     return InputResult::Ignored;
@@ -145,6 +164,7 @@ InputResult Game::NameTrump(int seat, Suit suit) {
 }
 
 InputResult Game::PlayCard(int seat, int slot) {
+  const Applying applying(applying_);
   auto& deal = state_.deal;
   auto& trick = state_.trick;
   if (state_.phase != Phase::Playing || seat != trick.Turn || slot < 1 ||

@@ -68,10 +68,13 @@ class Game {
   void ScoreDeal();
   void FinishDeal();
   void tell(GameEventKind kind, int seat = 0, int value = 0, Card card = {});
+  // Marks an input being applied; an input from inside one of its events throws.
+  class Applying;
 
   GameState state_;
   RandomSource& random_;
   GameListener* listener_;
+  bool applying_ = false;
 };
 
 }  // namespace vantrel

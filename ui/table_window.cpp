@@ -89,10 +89,6 @@ std::size_t index(int seat) {
   return static_cast<std::size_t>(seat - 1);
 }
 
-bool validSeat(int seat) {
-  return seat >= 1 && seat <= kSeats;
-}
-
 // The facts of the deal (cards, type, mano) stand on the panel while it is played.
 bool dealUnderWay(Phase phase) {
   switch (phase) {

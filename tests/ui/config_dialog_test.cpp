@@ -166,7 +166,7 @@ void ConfigDialogTest::firstOpeningWithDefaultsAndOkAtOnce() {
   QCOMPARE(setup.names[1], std::string("Jugador"));
   QCOMPARE(setup.names[2], std::string("Disgusto"));
   QCOMPARE(setup.names[4], std::string("Susto"));
-  QCOMPARE(setup.options, (OptionValues{"S", "N", "N", "N"}));
+  QVERIFY(setup.options == (RuleOptions{true, false, false, false}));
   QCOMPARE(saves_, 1);
   QCOMPARE(savedFile(), kHeadOfSavedFile +
                             "JUGADA1=\nJUGADA2=\nJUGADA3=\nJUGADA4=\nJUGADA5=\nJUGADA6=\n"
@@ -228,7 +228,7 @@ void ConfigDialogTest::customListOrosNula() {
   QCOMPARE(setup.schedule.mstrNumCart, std::string("0909090909090909"));
   QCOMPARE(setup.schedule.mstrTipJug, std::string("OOOOUUUU"));
   QCOMPARE(setup.schedule.mintManos, 8);
-  QCOMPARE(setup.options[0], std::string("S"));
+  QVERIFY(setup.options.orosDoble);
   QCOMPARE(settings_.gstrJugadas[0], std::string("Oros"));
   QCOMPARE(settings_.gstrJugadas[1], std::string("Nula"));
   QCOMPARE(settings_.gstrJugadas[2], std::string());
@@ -329,7 +329,7 @@ void ConfigDialogTest::pensemosTicksOrosAgainOnReopening() {
     click("cmdOk");
   });
   QVERIFY(orosTicked);
-  QCOMPARE(setup.options[0], std::string("S"));
+  QVERIFY(setup.options.orosDoble);
   QCOMPARE(setup.schedule.mintManos, 34);
 }
 

@@ -159,7 +159,6 @@ void TableWindowTest::startUpReadsTheSettings() {
   // The first start writes the defaults back, so the file now exists beside the "program".
   QVERIFY(QFile::exists(QString::fromStdString(t.program().folder) + "vantrel.ini"));
   QCOMPARE(t.window().settingsValues().gstrNombres[1], std::string("Disgusto"));
-  QCOMPARE(t.state().game.mstrCamino, t.program().folder);
   QCOMPARE(t.state().table.RevealArmed, true);
   QCOMPARE(t.state().table.RevealHands, false);
   QCOMPARE(t.state().game.mbolVerPuntos, false);
@@ -169,7 +168,7 @@ void TableWindowTest::renamedPlayerShowsInAllThreeLabels() {
   TableFixture t(kSeed);
   GameSetup setup = testing::setupOf(testing::scheduleOf("01", "N"));
   setup.names[3] = "Pepa";
-  t.window().game().BeginGame(setup);
+  t.window().beginGame(setup);
   for (const char* name : {"lblJugador2", "lblNombre2", "lblNombre22"}) {
     QCOMPARE(t.label(QString::fromLatin1(name))->text(), QStringLiteral("Pepa"));
     QVERIFY(t.label(QString::fromLatin1(name))->isVisible());
@@ -181,7 +180,7 @@ void TableWindowTest::eightLetterNamesAreNotCut() {
   TableFixture t(kSeed);
   GameSetup setup = testing::setupOf(testing::scheduleOf("01", "N"));
   setup.names = {"", "Mercedes", "Fernando", "Ana", "Leonardo"};
-  t.window().game().BeginGame(setup);
+  t.window().beginGame(setup);
   // The panel's names are seen up to the score and bid columns.
   const int panel = px(8880) - px(8040);
   for (int i = 0; i < 4; ++i) {
@@ -237,6 +236,7 @@ void TableWindowTest::focusBoxSwallowsKeys() {
   QVERIFY(!t.continueButton()->isVisible());
 
   // The menu's shortcuts still work: F2 is "Nuevo", asked about since a game runs.
+  t.settle();
   QVERIFY(t.humanMustBid());
   QTest::keyClick(focus, Qt::Key_F2);
   QCOMPARE(t.desktop.boxes.back().text, QStringLiteral("Comenzar otra partida?"));
@@ -358,7 +358,9 @@ void TableWindowTest::menus() {
 
 void TableWindowTest::messagesBreakLinesAtCarriageReturns() {
   TableFixture t(kSeed);
-  t.window().message("uno\r\rdos\r", MessageIcon::None);
+  bool closed = false;
+  t.window().openMessage("uno\r\rdos\r", Desktop::Icon::None, [&closed] { closed = true; });
+  QVERIFY(closed);
   QCOMPARE(t.desktop.boxes.back().text, QStringLiteral("uno\n\ndos\n"));
   QCOMPARE(t.desktop.boxes.back().buttons, Desktop::Buttons::Ok);
   QCOMPARE(t.desktop.boxes.back().icon, Desktop::Icon::None);
@@ -376,17 +378,22 @@ void TableWindowTest::closingEndsTheGame() {
   t.window().setQuitAction([&] { ++quits; });
   t.begin(testing::scheduleOf("0101", "NN"));
   QTest::mouseClick(t.continueButton(), Qt::LeftButton);
+  t.settle();
   QVERIFY(t.humanMustBid());
   t.window().playedCards().showBeside(t.window());
 
   QVERIFY(t.window().close());
   QCOMPARE(quits, 1);
   QVERIFY(!t.window().isVisible());
-  // Nothing of the abandoned deal answers any more.
-  t.window().game().HumanBid(0);
+  // Nothing of the abandoned deal answers any more, and nothing of it runs on.
+  QCOMPARE(t.window().game().Bid(1, 0), InputResult::Ignored);
   QCOMPARE(t.state().deal.Bids[1], -1);
-  t.window().game().StartDeal();
+  QCOMPARE(t.window().game().Continue(), InputResult::Ignored);
   QCOMPARE(t.state().game.CurrentDeal, 1);
+  const int bidsBefore = t.state().deal.BidTotal;
+  testing::TablePilot::letTheTableRun(50);
+  QCOMPARE(t.state().deal.BidTotal, bidsBefore);
+  QCOMPARE(t.state().phase, Phase::NoGame);
 }
 
 QTEST_MAIN(TableWindowTest)
