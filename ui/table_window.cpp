@@ -669,6 +669,7 @@ void frmMain::ShowScoreSheet(std::function<void()> closed) {
   data.mintMinimo = s.game.mintMinimo;
   data.mbolFinito = s.game.mbolFinito;
   for (std::size_t i = 0; i < kSeats; ++i) data.names[i] = lblJugador_[i]->text();
+  data.history = ScoreHistory{s.game.schedule.mintManos, s.game.DealPoints};
   auto* sheet = new frmPuntos(std::move(data), this);
   sheet->setAttribute(Qt::WA_DeleteOnClose);
   connect(sheet, &QDialog::finished, this, [closed = std::move(closed)] {

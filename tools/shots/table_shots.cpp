@@ -99,11 +99,14 @@ class Player {
     for (const Card& c : table_.state().trick.TrickCards) onTable += c.suit != Suit::None;
     if (onTable < 3) return;
     midTrickShot_ = true;
+    // The game stands still while the pictures are taken.
+    table_.controller().hold();
     shots_.save(table_, QStringLiteral("table-mid-trick.png"));
     frmCartas& grid = table_.playedCards();
     grid.showBeside(table_);
     shots_.save(grid, QStringLiteral("played-cards.png"));
     grid.hide();
+    table_.controller().release();
   }
 
   void answerModal() {
