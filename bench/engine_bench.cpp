@@ -28,11 +28,11 @@ struct Table {
   GameSetup setup = standardSetup();
 
   void playDeal() {
-    game.Continue();
+    game.advance();
     runUntilInput(game, players);
   }
   void playGame() {
-    game.BeginGame(setup);
+    game.beginGame(setup);
     while (game.state().phase == Phase::WaitingForDeal) playDeal();
   }
 };
@@ -41,9 +41,9 @@ struct Table {
 void BM_Deal(benchmark::State& st) {
   Table t;
   const GameState& s = t.game.state();
-  t.game.BeginGame(t.setup);
+  t.game.beginGame(t.setup);
   for (auto _ : st) {
-    if (s.game.CurrentDeal == t.setup.schedule.mintManos) t.game.BeginGame(t.setup);
+    if (s.game.CurrentDeal == t.setup.schedule.mintManos) t.game.beginGame(t.setup);
     t.playDeal();
   }
   st.SetItemsProcessed(st.iterations());

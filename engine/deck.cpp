@@ -26,8 +26,7 @@ Card DrawCard(DealState& deal, RandomSource& random) {
     if (n >= 1 && n <= kDeckSize && deal.Deck[static_cast<std::size_t>(n)] != 0) break;
     // Retrying on an empty deck would never end; counting only after a miss keeps the
     // common draw cheap.
-    if (!missed && cardsLeft(deal) == 0)
-      throw std::logic_error("DrawCard: the deck is empty");
+    if (!missed && cardsLeft(deal) == 0) throw std::logic_error("DrawCard: the deck is empty");
   }
   deal.Deck[static_cast<std::size_t>(n)] = 0;
   return cardFromNumber(n);

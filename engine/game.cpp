@@ -69,7 +69,7 @@ void Game::tell(GameEventKind kind, int seat, int value, Card card) {
 
 // ---- New game ----
 
-void Game::BeginGame(const GameSetup& setup) {
+void Game::beginGame(const GameSetup& setup) {
   const Applying applying(applying_);
   checkSchedule(setup.schedule, setup.options.usarDoses);
   state_.table.RevealArmed = false;
@@ -110,14 +110,14 @@ void Game::AnnounceNextDeal() {
   tell(GameEventKind::DealAnnounced);
 }
 
-void Game::Abandon() {
+void Game::abandon() {
   const Applying applying(applying_);
   state_.phase = Phase::NoGame;
 }
 
 // ---- The inputs ----
 
-InputResult Game::Continue() {
+InputResult Game::advance() {
   const Applying applying(applying_);
   switch (state_.phase) {
     case Phase::WaitingForDeal:
@@ -128,14 +128,14 @@ InputResult Game::Continue() {
       ClearTrick();
       return InputResult::Applied;
     case Phase::DealScored:
-      FinishDeal();
+      finishDeal();
       return InputResult::Applied;
     default:
       return InputResult::Ignored;
   }
 }
 
-InputResult Game::Bid(int seat, int bid, Suit preferredTrump) {
+InputResult Game::bid(int seat, int bid, Suit preferredTrump) {
   const Applying applying(applying_);
   auto& deal = state_.deal;
   if (state_.phase != Phase::Bidding || seat != deal.Bidder) return InputResult::Ignored;
@@ -144,11 +144,11 @@ InputResult Game::Bid(int seat, int bid, Suit preferredTrump) {
   deal.Bids[seat] = bid;
   deal.BidTotal += bid;
   tell(GameEventKind::BidMade, seat, bid);
-  NextBidder();
+  nextBidder();
   return InputResult::Applied;
 }
 
-InputResult Game::NameTrump(int seat, Suit suit) {
+InputResult Game::nameTrump(int seat, Suit suit) {
   const Applying applying(applying_);
   auto& deal = state_.deal;
   if (state_.phase != Phase::NamingTrump || seat != deal.AuctionWinner || suit == Suit::None) {
@@ -159,11 +159,11 @@ InputResult Game::NameTrump(int seat, Suit suit) {
   deal.TrumpStrength = kAsStrength;
   deal.TrumpShown = true;
   tell(GameEventKind::TrumpNamed, seat, 0, Card{suit, kAsStrength});
-  StartPlay();
+  startPlay();
   return InputResult::Applied;
 }
 
-InputResult Game::PlayCard(int seat, int slot) {
+InputResult Game::playCard(int seat, int slot) {
   const Applying applying(applying_);
   auto& deal = state_.deal;
   auto& trick = state_.trick;
@@ -182,13 +182,13 @@ InputResult Game::PlayCard(int seat, int slot) {
     trick.LedSuit = card.suit;
     trick.LedStrength = card.strength;
   }
-  if (!state_.table.RevealHands) HideOneBack(seat);
+  if (!state_.table.RevealHands) hideOneBack(seat);
   // The human's card takes the last trick's winner out of red.
   if (seat == kHumanSeat) trick.Highlighted.reset();
   trick.HasPlayed[seat] = true;
   trick.Turn = trick.TrickLeader;
   tell(GameEventKind::CardPlayed, seat, slot, card);
-  NextTurn();
+  nextTurn();
   return InputResult::Applied;
 }
 
@@ -207,7 +207,7 @@ void Game::StartDeal() {
   deal.DealTypeThisDeal = game.schedule.typeOfDeal(d);
   const int m = deal.CardsThisDeal;
   const DealType type = deal.DealTypeThisDeal;
-  if (d == 1) WriteDealLabels();
+  if (d == 1) writeDealLabels();
 
   for (int seat = 1; seat <= kSeats; ++seat) {
     deal.Bids[seat] = -1;
@@ -258,10 +258,10 @@ void Game::StartDeal() {
     for (int back = 1; back <= m; ++back) deal.BackShown[seat][back] = !state_.table.RevealHands;
   }
   tell(GameEventKind::Dealt);
-  NextBidder();
+  nextBidder();
 }
 
-void Game::WriteDealLabels() {
+void Game::writeDealLabels() {
   auto& game = state_.game;
   for (int d = 1; d <= game.schedule.mintManos; ++d) {
     game.ScoreLines[d] = dealLabel(game.schedule.cardsOfDeal(d), game.schedule.typeOfDeal(d));
@@ -272,7 +272,7 @@ void Game::WriteDealLabels() {
 // ---- Bidding ----
 
 // Bids come strictly in order from the mano: the next bidder is the first without a bid.
-void Game::NextBidder() {
+void Game::nextBidder() {
   auto& deal = state_.deal;
   const int mano = state_.game.Mano;
   int bidder = mano;
@@ -284,13 +284,13 @@ void Game::NextBidder() {
     tell(GameEventKind::BidRequested, bidder);
     return;
   }
-  EndBidding();
+  endBidding();
 }
 
-void Game::EndBidding() {
+void Game::endBidding() {
   auto& deal = state_.deal;
   if (deal.DealTypeThisDeal != DealType::Subastada) {
-    StartPlay();
+    startPlay();
     return;
   }
   // Ties go to the seat that bid first.
@@ -306,7 +306,7 @@ void Game::EndBidding() {
   tell(GameEventKind::TrumpRequested, winner);
 }
 
-void Game::StartPlay() {
+void Game::startPlay() {
   auto& deal = state_.deal;
   auto& trick = state_.trick;
   trick.HasPlayed = {};
@@ -315,13 +315,13 @@ void Game::StartPlay() {
   deal.TricksShown = true;
   trick.Highlighted.reset();
   if (deal.DealTypeThisDeal == DealType::Ciega) deal.TrumpShown = true;
-  NextTurn();
+  nextTurn();
 }
 
 // ---- Trick play ----
 
 // The turn walks from the trick's leader to the first seat that has not played.
-void Game::NextTurn() {
+void Game::nextTurn() {
   auto& deal = state_.deal;
   auto& trick = state_.trick;
   deal.TurnPosition = 1;
@@ -338,7 +338,7 @@ void Game::NextTurn() {
 }
 
 // A computer's hand shrinks by a random back, not the one at the card's slot.
-void Game::HideOneBack(int seat) {
+void Game::hideOneBack(int seat) {
   if (seat == kHumanSeat) return;
   auto& backs = state_.deal.BackShown[seat];
   const int m = state_.deal.CardsThisDeal;
@@ -375,7 +375,7 @@ void Game::ClearTrick() {
   trick.LedStrength = 0;
   tell(GameEventKind::TrickCleared);
   if (++trick.TricksPlayed < state_.deal.CardsThisDeal) {
-    NextTurn();
+    nextTurn();
   } else {
     ScoreDeal();
   }
@@ -412,7 +412,7 @@ void Game::ScoreDeal() {
   tell(GameEventKind::DealScored);
 }
 
-void Game::FinishDeal() {
+void Game::finishDeal() {
   auto& game = state_.game;
   if (game.CurrentDeal < game.schedule.mintManos) {
     AnnounceNextDeal();
@@ -426,11 +426,11 @@ void Game::FinishDeal() {
 
 // ---- The table's gesture ----
 
-void Game::GameMenuOpened() {
+void Game::gameMenuOpened() {
   state_.table.RevealArmed = false;
 }
 
-void Game::RevealGesture() {
+void Game::revealGesture() {
   if (!state_.table.RevealArmed || state_.table.RevealHands) return;
   state_.table.RevealHands = true;
 }

@@ -39,34 +39,34 @@ class Game {
 
   // A new game from the set-up, in any phase: whatever was running is over. Throws
   // std::invalid_argument for a schedule the deck cannot deal.
-  void BeginGame(const GameSetup& setup);
+  void beginGame(const GameSetup& setup);
   // Stops the game where it stands (the table closes): no input is taken any more.
-  void Abandon();
+  void abandon();
 
   // The inputs.
-  InputResult Continue();  // WaitingForDeal: deal; TrickComplete: clear; DealScored: go on
-  InputResult Bid(int seat, int bid, Suit preferredTrump = Suit::None);
-  InputResult NameTrump(int seat, Suit suit);
-  InputResult PlayCard(int seat, int slot);
+  InputResult advance();  // WaitingForDeal: deal; TrickComplete: clear; DealScored: go on
+  InputResult bid(int seat, int bid, Suit preferredTrump = Suit::None);
+  InputResult nameTrump(int seat, Suit suit);
+  InputResult playCard(int seat, int slot);
 
   // The table's hidden gesture and the menu that ends its chance.
-  void GameMenuOpened();
-  void RevealGesture();
+  void gameMenuOpened();
+  void revealGesture();
 
  private:
   void ResetGame();
   void AnnounceNextDeal();
   void StartDeal();
-  void WriteDealLabels();
-  void NextBidder();
-  void EndBidding();
-  void StartPlay();
-  void NextTurn();
-  void HideOneBack(int seat);
+  void writeDealLabels();
+  void nextBidder();
+  void endBidding();
+  void startPlay();
+  void nextTurn();
+  void hideOneBack(int seat);
   void ResolveTrick();
   void ClearTrick();
   void ScoreDeal();
-  void FinishDeal();
+  void finishDeal();
   void tell(GameEventKind kind, int seat = 0, int value = 0, Card card = {});
   // Marks an input being applied; an input from inside one of its events throws.
   class Applying;

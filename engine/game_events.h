@@ -8,17 +8,17 @@
 namespace vantrel {
 
 enum class GameEventKind : std::uint8_t {
-  GameBegun,      // names, zero scores, the header of the score sheet
-  DealAnnounced,  // the next deal waits for the continue button
-  Dealt,          // hands, trump card and mano of a new deal
-  BidRequested,   // seat
-  BidMade,        // seat, value = the bid
+  GameBegun,       // names, zero scores, the header of the score sheet
+  DealAnnounced,   // the next deal waits for the continue button
+  Dealt,           // hands, trump card and mano of a new deal
+  BidRequested,    // seat
+  BidMade,         // seat, value = the bid
   TrumpRequested,  // seat: the auction's winner names the trump
-  TrumpNamed,     // seat, card = the As of the suit named
-  CardRequested,  // seat
-  CardPlayed,     // seat, value = slot, card
-  CardRefused,    // seat, value = slot: "No es una carta válida."
-  TrickWon,       // seat
+  TrumpNamed,      // seat, card = the As of the suit named
+  CardRequested,   // seat
+  CardPlayed,      // seat, value = slot, card
+  CardRefused,     // seat, value = slot: "No es una carta válida."
+  TrickWon,        // seat
   TrickCleared,
   DealScored,
   GameOver,

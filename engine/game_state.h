@@ -34,7 +34,7 @@ constexpr int kMinScoreLines = 101;
 
 // Where the deal stands, and so which input the game takes next:
 //
-//   NoGame --BeginGame--> WaitingForDeal --continue--> Bidding(seat) --bid--> ...
+//   NoGame --beginGame--> WaitingForDeal --continue--> Bidding(seat) --bid--> ...
 //   Bidding(last) --bid--> NamingTrump(winner) (auction deals) --trump--> Playing(mano)
 //   Bidding(last) --bid--> Playing(mano)
 //   Playing(seat) --card--> Playing(next) | TrickComplete
@@ -102,7 +102,7 @@ struct DealState {
   int TurnPosition = 0;
   int AuctionWinner = 0;
   PerSeat<Suit> PreferredTrump{};  // persists across deals and games
-  bool HandsRevealed = false;  // dealt face up: RevealHands takes effect from a new deal
+  bool HandsRevealed = false;      // dealt face up: RevealHands takes effect from a new deal
   // A computer seat's card backs, back 1..CardsThisDeal; one random back goes per card.
   PerSeat<PerSlot<bool>> BackShown{};
 };

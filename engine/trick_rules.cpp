@@ -17,8 +17,7 @@ int winningPositionUpTo(const PerPosition<Card>& trick, int last, Suit trumpSuit
 }
 
 // Would any of the first `count` strengths of `suit` win the trick?
-bool anyWouldWin(const TrickView& trick, Suit suit, const PerSlot<Strength>& strengths,
-                 int count) {
+bool anyWouldWin(const TrickView& trick, Suit suit, const PerSlot<Strength>& strengths, int count) {
   for (int k = count; k >= 1; --k) {
     if (WouldWinTrick(trick, Card{suit, strengths[k]})) return true;
   }

@@ -13,18 +13,18 @@ void answerTurn(Game& game, SeatPlayer& player) {
   switch (state.phase) {
     case Phase::Bidding: {
       const BidChoice choice = player.bid(view);
-      if (game.Bid(seat, choice.bid, choice.preferredTrump) != InputResult::Applied) {
+      if (game.bid(seat, choice.bid, choice.preferredTrump) != InputResult::Applied) {
         throw std::logic_error("seat " + std::to_string(seat) + " made a bid the rules forbid");
       }
       break;
     }
     case Phase::NamingTrump:
-      if (game.NameTrump(seat, player.nameTrump(view)) != InputResult::Applied) {
+      if (game.nameTrump(seat, player.nameTrump(view)) != InputResult::Applied) {
         throw std::logic_error("an auction winner named no suit");
       }
       break;
     case Phase::Playing:
-      if (game.PlayCard(seat, player.chooseCard(view)) != InputResult::Applied) {
+      if (game.playCard(seat, player.chooseCard(view)) != InputResult::Applied) {
         throw std::logic_error("seat " + std::to_string(seat) + " chose a card it may not play");
       }
       break;
@@ -47,7 +47,7 @@ void runUntilInput(Game& game, const PerSeat<SeatPlayer*>& players) {
       }
       case Phase::TrickComplete:
       case Phase::DealScored:
-        game.Continue();
+        game.advance();
         break;
       default:
         return;

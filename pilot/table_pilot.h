@@ -60,8 +60,8 @@ class TablePilot {
   // over, and no window of the flow is open.
   bool idle() const {
     const GameState& s = table_.state();
-    const bool waiting = s.phase == Phase::WaitingForDeal || s.phase == Phase::GameOver ||
-                         s.phase == Phase::NoGame;
+    const bool waiting =
+        s.phase == Phase::WaitingForDeal || s.phase == Phase::GameOver || s.phase == Phase::NoGame;
     return waiting && !table_.controller().held();
   }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The desktop services the windows need: message boxes, the shell and the screen. Windows receive a Desktop so that tests can answer boxes and see what
-// would be opened without a real desktop.
+// The desktop services the windows need: message boxes, the shell and the screen. Windows receive a
+// Desktop so that tests can answer boxes and see what would be opened without a real desktop.
 #include <QSize>
 #include <QString>
 #include <functional>

@@ -18,8 +18,7 @@ bool passesFilter(SuitFilter filter, Suit suit, Suit trump) {
 
 }  // namespace
 
-int PickCard(const SeatView& view, const HandAnalysis& analysis, SuitFilter filter,
-             PickMode mode) {
+int PickCard(const SeatView& view, const HandAnalysis& analysis, SuitFilter filter, PickMode mode) {
   const bool highest = mode == PickMode::Highest;
   const bool leading = view.turnPosition() == 1;
   const Suit trump = view.trumpSuit();
@@ -62,8 +61,8 @@ int ChooseCard(const SeatView& view) {
       if (chosen == -1) chosen = pick(SuitFilter::anySuit(), PickMode::Highest);
     }
   } else if (a.LedSuitCount > 0) {
-    chosen = pick(SuitFilter::only(view.ledSuit()),
-                  needsTricks ? PickMode::Highest : PickMode::Lowest);
+    chosen =
+        pick(SuitFilter::only(view.ledSuit()), needsTricks ? PickMode::Highest : PickMode::Lowest);
   } else if (trumps > 0) {
     chosen = pick(trump, needsTricks ? PickMode::Lowest : PickMode::Highest);
   } else {

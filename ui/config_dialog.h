@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "engine/schedule.h"
 #include "engine/game.h"
+#include "engine/schedule.h"
 #include "settings/settings.h"
 
 class QCheckBox;

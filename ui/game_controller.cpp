@@ -53,7 +53,7 @@ void GameController::step() {
   if (held()) return;
   const GameState& state = game_.state();
   if (state.phase == Phase::DealScored) {
-    game_.Continue();
+    game_.advance();
   } else if (SeatPlayer* player = players_[state.seatToAct()]) {
     answerTurn(game_, *player);
   }
@@ -63,7 +63,7 @@ void GameController::step() {
 void GameController::endTrickPause() {
   // A window opened meanwhile: the pause is waited out again once it closes.
   if (held()) return;
-  game_.Continue();
+  game_.advance();
   proceed();
 }
 

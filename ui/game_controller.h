@@ -18,8 +18,8 @@ class GameController final : public QObject {
 
  public:
   // players[s] answers for seat s; a null entry is a seat answered by clicks.
-  GameController(Game& game, PerSeat<SeatPlayer*> players,
-                 std::chrono::milliseconds trickPause, QObject* parent = nullptr);
+  GameController(Game& game, PerSeat<SeatPlayer*> players, std::chrono::milliseconds trickPause,
+                 QObject* parent = nullptr);
 
   // Schedules what the phase needs next. Call after every input.
   void proceed();

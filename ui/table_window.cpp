@@ -295,7 +295,7 @@ void frmMain::buildPanel() {
 void frmMain::buildMenu() {
   MnuGame_ = menuBar()->addMenu(QStringLiteral("Juego"));
   MnuGame_->setObjectName(QStringLiteral("MnuGame"));
-  connect(MnuGame_, &QMenu::aboutToShow, this, [this] { game_.GameMenuOpened(); });
+  connect(MnuGame_, &QMenu::aboutToShow, this, [this] { game_.gameMenuOpened(); });
 
   QAction* nuevo = MnuGame_->addAction(QStringLiteral("Nuevo"));
   nuevo->setObjectName(QStringLiteral("MnuNew"));
@@ -427,8 +427,8 @@ void frmMain::onGameEvent(const GameEvent& event) {
       controller_.hold();
       rankingOpen_ = true;
       redraw();
-      openMessage(rankingText(state().players.names, state().players.scores),
-                  Desktop::Icon::None, [this] {
+      openMessage(rankingText(state().players.names, state().players.scores), Desktop::Icon::None,
+                  [this] {
                     rankingOpen_ = false;
                     redraw();
                     ShowScoreSheet([this] { controller_.release(); });
@@ -479,10 +479,9 @@ void frmMain::drawPanel() {
     }
     const int bid = s.deal.Bids[static_cast<std::size_t>(seat)];
     lblPedidas_[i]->setText(dealt && bid >= 0 ? QString::number(bid) : QString());
-    lblHechas_[i]->setText(
-        dealt && s.deal.TricksShown
-            ? QString::number(s.deal.TricksWon[static_cast<std::size_t>(seat)])
-            : QString());
+    lblHechas_[i]->setText(dealt && s.deal.TricksShown
+                               ? QString::number(s.deal.TricksWon[static_cast<std::size_t>(seat)])
+                               : QString());
   }
   setTrickWinner(s.trick.Highlighted);
   if (dealUnderWay(s.phase) || (s.phase == Phase::GameOver && rankingOpen_)) {
@@ -653,7 +652,7 @@ void frmMain::openMessage(const std::string& text, Desktop::Icon icon,
 
 void frmMain::askHumanForTrump() {
   trumpChooser().ask([this](Suit suit) {
-    if (game_.NameTrump(kHumanSeat, suit) == InputResult::Applied) controller_.proceed();
+    if (game_.nameTrump(kHumanSeat, suit) == InputResult::Applied) controller_.proceed();
   });
 }
 
@@ -684,18 +683,18 @@ void frmMain::beginGame(const GameSetup& setup) {
   // Whatever the old game had pending goes with it.
   controller_.stop();
   refused_ = false;
-  game_.BeginGame(setup);
+  game_.beginGame(setup);
   controller_.proceed();
 }
 
 void frmMain::cmdContinuar_Click() {
   if (state().phase != Phase::WaitingForDeal) return;
   txtFoco_->hide();
-  if (game_.Continue() == InputResult::Applied) controller_.proceed();
+  if (game_.advance() == InputResult::Applied) controller_.proceed();
 }
 
 void frmMain::cmdBazas_Click(int k) {
-  if (game_.Bid(kHumanSeat, k) == InputResult::Applied) controller_.proceed();
+  if (game_.bid(kHumanSeat, k) == InputResult::Applied) controller_.proceed();
 }
 
 void frmMain::imgCarta_Click(int imageIndex) {
@@ -704,7 +703,7 @@ void frmMain::imgCarta_Click(int imageIndex) {
   for (int slot = 1; slot <= s.deal.CardsThisDeal; ++slot) {
     const auto i = static_cast<std::size_t>(slot);
     if (s.deal.HumanCardImage[i] != imageIndex || s.deal.Played[kHumanSeat][i]) continue;
-    if (game_.PlayCard(kHumanSeat, slot) == InputResult::Applied) controller_.proceed();
+    if (game_.playCard(kHumanSeat, slot) == InputResult::Applied) controller_.proceed();
     return;
   }
 }
@@ -756,7 +755,7 @@ void frmMain::MnuZelvo_Click() {
 void frmMain::closeEvent(QCloseEvent* event) {
   // The program ends at once: nothing of the game may run on, nothing is saved.
   controller_.stop();
-  game_.Abandon();
+  game_.abandon();
   event->accept();
   quit_();
 }
@@ -770,8 +769,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     const QPoint at = mouse->position().toPoint();
     if (mouse->button() == Qt::RightButton && (mouse->modifiers() & Qt::ControlModifier) &&
         at.x() >= 0 && at.y() >= 0 && at.x() < px(kRevealCorner) && at.y() < px(kRevealCorner)) {
-      game_.RevealGesture();
-      if (state().table.RevealHands) look::setColours(lblTriunfo_, look::kBrightGreen, std::nullopt);
+      game_.revealGesture();
+      if (state().table.RevealHands)
+        look::setColours(lblTriunfo_, look::kBrightGreen, std::nullopt);
       return true;
     }
   }

@@ -113,9 +113,9 @@ class frmMain final : public QMainWindow, public GameListener {
   GameController controller_;
   std::function<void()> quit_;
   // Shown over the state for as long as these windows are open.
-  bool refused_ = false;          // "No es una carta válida." until the next card
-  bool auctionBoxOpen_ = false;   // the trump is shown once the winner's message is read
-  bool rankingOpen_ = false;      // the deal's facts stay until the ranking is read
+  bool refused_ = false;         // "No es una carta válida." until the next card
+  bool auctionBoxOpen_ = false;  // the trump is shown once the winner's message is read
+  bool rankingOpen_ = false;     // the deal's facts stay until the ranking is read
 
   QWidget* table_ = nullptr;
   QLabel* lblTapete_ = nullptr;

@@ -1,11 +1,10 @@
 #include "ui/trump_chooser.h"
 
-#include <utility>
-
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
+#include <utility>
 
 #include "ui/card_art.h"
 #include "ui/control_look.h"

@@ -60,16 +60,16 @@ class GameTest : public ::testing::Test {
   // The first deal is dealt by `dealer`, so its mano is the seat after it.
   void begin(const GameSetup& setup, int dealer) {
     random.script.push_front((dealer - 0.5) / 4.0);
-    game->BeginGame(setup);
+    game->beginGame(setup);
   }
   void run() { runUntilInput(*game, players); }
   // The continue button, and whatever follows without the human.
   void deal() {
-    game->Continue();
+    game->advance();
     run();
   }
   InputResult humanBid(int k) {
-    const InputResult r = game->Bid(kHumanSeat, k);
+    const InputResult r = game->bid(kHumanSeat, k);
     run();
     return r;
   }
@@ -77,7 +77,7 @@ class GameTest : public ::testing::Test {
   InputResult click(int imageIndex) {
     for (int slot = 1; slot <= state().deal.CardsThisDeal; ++slot) {
       if (state().deal.HumanCardImage[at(slot)] != imageIndex) continue;
-      const InputResult r = game->PlayCard(kHumanSeat, slot);
+      const InputResult r = game->playCard(kHumanSeat, slot);
       run();
       return r;
     }
@@ -208,8 +208,8 @@ TEST_F(GameTest, SchedulesTheDeckCannotHoldAreRefused) {
   make(true);
   const GameSetup bad[] = {setupOf("", ""), setupOf("10", "N", false), setupOf("00", "N"),
                            setupOf("0", "N")};
-  for (const auto& setup : bad) EXPECT_THROW(game->BeginGame(setup), std::invalid_argument);
-  EXPECT_EQ(game->Continue(), InputResult::Ignored);  // no game: nothing to deal
+  for (const auto& setup : bad) EXPECT_THROW(game->beginGame(setup), std::invalid_argument);
+  EXPECT_EQ(game->advance(), InputResult::Ignored);  // no game: nothing to deal
   EXPECT_EQ(state().game.CurrentDeal, 0);
   EXPECT_EQ(state().phase, Phase::NoGame);
   EXPECT_TRUE(events.entries.empty());
@@ -219,29 +219,29 @@ TEST_F(GameTest, SchedulesTheDeckCannotHoldAreRefused) {
 
 TEST_F(GameTest, EveryInputChecksThePhaseAndTheSeat) {
   make(true);
-  EXPECT_EQ(game->Bid(1, 0), InputResult::Ignored);
-  EXPECT_EQ(game->PlayCard(1, 1), InputResult::Ignored);
-  EXPECT_EQ(game->NameTrump(1, Suit::Oros), InputResult::Ignored);
+  EXPECT_EQ(game->bid(1, 0), InputResult::Ignored);
+  EXPECT_EQ(game->playCard(1, 1), InputResult::Ignored);
+  EXPECT_EQ(game->nameTrump(1, Suit::Oros), InputResult::Ignored);
   begin(setupOf("0303", "SN"), 2);  // the human is mano and bids first
-  EXPECT_EQ(game->Bid(1, 0), InputResult::Ignored) << "not dealt yet";
+  EXPECT_EQ(game->bid(1, 0), InputResult::Ignored) << "not dealt yet";
   deal();
   ASSERT_TRUE(humanMustBid());
-  EXPECT_EQ(game->Continue(), InputResult::Ignored);
-  EXPECT_EQ(game->Bid(4, 0), InputResult::Ignored) << "not seat 4's turn";
-  EXPECT_EQ(game->PlayCard(1, 1), InputResult::Ignored);
-  EXPECT_EQ(game->NameTrump(1, Suit::Oros), InputResult::Ignored);
-  EXPECT_EQ(game->Bid(1, 4), InputResult::Ignored) << "more than the cards";
-  EXPECT_EQ(game->Bid(1, -1), InputResult::Ignored);
+  EXPECT_EQ(game->advance(), InputResult::Ignored);
+  EXPECT_EQ(game->bid(4, 0), InputResult::Ignored) << "not seat 4's turn";
+  EXPECT_EQ(game->playCard(1, 1), InputResult::Ignored);
+  EXPECT_EQ(game->nameTrump(1, Suit::Oros), InputResult::Ignored);
+  EXPECT_EQ(game->bid(1, 4), InputResult::Ignored) << "more than the cards";
+  EXPECT_EQ(game->bid(1, -1), InputResult::Ignored);
   EXPECT_EQ(state().deal.Bids[1], -1);
   EXPECT_EQ(humanBid(3), InputResult::Applied);
   // The human outbid everyone: the trump is the human's to name, and nothing else goes.
   ASSERT_EQ(state().phase, Phase::NamingTrump);
   EXPECT_EQ(state().deal.AuctionWinner, 1);
   EXPECT_EQ(events.of(Kind::TrumpRequested).size(), 1u);
-  EXPECT_EQ(game->PlayCard(1, 1), InputResult::Ignored);
-  EXPECT_EQ(game->NameTrump(2, Suit::Oros), InputResult::Ignored);
-  EXPECT_EQ(game->NameTrump(1, Suit::None), InputResult::Ignored);
-  EXPECT_EQ(game->NameTrump(1, Suit::Bastos), InputResult::Applied);
+  EXPECT_EQ(game->playCard(1, 1), InputResult::Ignored);
+  EXPECT_EQ(game->nameTrump(2, Suit::Oros), InputResult::Ignored);
+  EXPECT_EQ(game->nameTrump(1, Suit::None), InputResult::Ignored);
+  EXPECT_EQ(game->nameTrump(1, Suit::Bastos), InputResult::Applied);
   EXPECT_TRUE(humanMustPlay());
 }
 
@@ -341,7 +341,7 @@ TEST_F(GameTest, HumanAuctionWinnerChoosesTheTrump) {
   EXPECT_EQ(state().phase, Phase::NamingTrump);
   EXPECT_EQ(state().deal.AuctionWinner, 1);
   EXPECT_FALSE(state().deal.TrumpShown);
-  EXPECT_EQ(game->NameTrump(1, Suit::Espadas), InputResult::Applied);
+  EXPECT_EQ(game->nameTrump(1, Suit::Espadas), InputResult::Applied);
   run();
   EXPECT_EQ(events.count(Kind::TrumpNamed), 1u);
   EXPECT_EQ(state().deal.TrumpSuit, Suit::Espadas);
@@ -414,7 +414,7 @@ TEST_F(GameTest, TricksGoInTurnOrderAndTheWinnerLeads) {
 TEST_F(GameTest, ATrickWaitsOnTheTableUntilContinued) {
   make(false);
   begin(setupOf("02", "L"), 1);
-  game->Continue();
+  game->advance();
   for (int i = 0; i < 8; ++i) answerTurn(*game, *players[state().seatToAct()]);  // bids, cards
   ASSERT_EQ(state().phase, Phase::TrickComplete);
   const int winner = state().trick.Winner;
@@ -423,9 +423,9 @@ TEST_F(GameTest, ATrickWaitsOnTheTableUntilContinued) {
   for (const Card& c : state().trick.TrickCards) onTable += c.suit != Suit::None ? 1 : 0;
   EXPECT_EQ(onTable, 4);
   // Nothing but the continue input moves it on.
-  EXPECT_EQ(game->PlayCard(winner, 1), InputResult::Ignored);
-  EXPECT_EQ(game->PlayCard(winner, 2), InputResult::Ignored);
-  EXPECT_EQ(game->Continue(), InputResult::Applied);
+  EXPECT_EQ(game->playCard(winner, 1), InputResult::Ignored);
+  EXPECT_EQ(game->playCard(winner, 2), InputResult::Ignored);
+  EXPECT_EQ(game->advance(), InputResult::Applied);
   EXPECT_EQ(state().phase, Phase::Playing);
   EXPECT_EQ(state().trick.Turn, winner);
   EXPECT_EQ(state().trick.TrickLeader, winner);
@@ -456,9 +456,11 @@ TEST_F(GameTest, ComputersPlayAndLoseARandomBack) {
 
   std::vector<std::pair<int, Card>> played;
   for (const auto& e : events.of(Kind::CardPlayed)) played.emplace_back(e.seat, e.card);
-  const std::vector<std::pair<int, Card>> expected{
-      {2, cardFromNumber(1)},  {1, cardFromNumber(4)}, {4, cardFromNumber(13)},
-      {3, cardFromNumber(9)},  {2, cardFromNumber(11)}};
+  const std::vector<std::pair<int, Card>> expected{{2, cardFromNumber(1)},
+                                                   {1, cardFromNumber(4)},
+                                                   {4, cardFromNumber(13)},
+                                                   {3, cardFromNumber(9)},
+                                                   {2, cardFromNumber(11)}};
   EXPECT_EQ(played, expected);
   const PerSeat<PerSlot<bool>>& backs = state().deal.BackShown;
   EXPECT_FALSE(backs[2][1]);
@@ -495,7 +497,7 @@ TEST_F(GameTest, TheLastDealEndsTheGameAtOnce) {
   EXPECT_EQ(events.count(Kind::DealAnnounced), 2u);  // at the start and after deal 1 only
   EXPECT_FALSE(state().deal.TrumpShown);
   EXPECT_EQ(state().game.ScoreLines[3].substr(0, 3), "   ");
-  EXPECT_EQ(game->Continue(), InputResult::Ignored);  // the game is over: nothing happens
+  EXPECT_EQ(game->advance(), InputResult::Ignored);  // the game is over: nothing happens
   EXPECT_EQ(state().game.CurrentDeal, 2);
 }
 
@@ -521,7 +523,7 @@ TEST_F(GameTest, RefusedCardThenAnotherClick) {
   EXPECT_EQ(click(0), InputResult::Applied);  // the As de Bastos
   EXPECT_EQ(state().deal.TricksWon[1], 1);
   EXPECT_EQ(state().trick.TrickCards, (PerPosition<Card>{}));  // the trick was cleared
-  EXPECT_TRUE(humanMustPlay());  // the winner leads the next trick
+  EXPECT_TRUE(humanMustPlay());                                // the winner leads the next trick
   EXPECT_EQ(state().trick.Highlighted, 1);
   std::vector<int> played;
   for (const auto& e : events.of(Kind::CardPlayed)) played.push_back(CardImageIndex(e.card));
@@ -575,9 +577,9 @@ TEST(GameLong, A108DealScheduleIsPlayedToTheEnd) {
     numCart += (cards < 10 ? "0" : "") + std::to_string(cards);
     tipJug += types[static_cast<std::size_t>(d) % types.size()];
   }
-  game.BeginGame(setupOf(numCart, tipJug, true, true));
+  game.beginGame(setupOf(numCart, tipJug, true, true));
   for (int d = 0; d < 108 && !game.state().game.mbolFinito; ++d) {
-    game.Continue();
+    game.advance();
     runUntilInput(game, players);
   }
   const auto& g = game.state().game;
@@ -607,9 +609,9 @@ TEST(GameLong, TheSameSeedReplaysTheSameGame) {
     std::array<ComputerPlayer, 5> computers;
     const PerSeat<SeatPlayer*> players{nullptr, &computers[1], &computers[2], &computers[3],
                                        &computers[4]};
-    game.BeginGame(setupOf("0510030709", "NSCLO"));
+    game.beginGame(setupOf("0510030709", "NSCLO"));
     while (!game.state().game.mbolFinito) {
-      game.Continue();
+      game.advance();
       runUntilInput(game, players);
     }
     std::vector<std::tuple<int, int, int, int, int>> story;
@@ -637,7 +639,7 @@ TEST_F(GameTest, FourScriptedSeatsPlayAWholeGame) {
       case Phase::WaitingForDeal:
       case Phase::TrickComplete:
       case Phase::DealScored:
-        ASSERT_EQ(game->Continue(), InputResult::Applied);
+        ASSERT_EQ(game->advance(), InputResult::Applied);
         break;
       default: {
         const int seat = state().seatToAct();
@@ -672,7 +674,7 @@ TEST_P(NewGameMidDeal, TheAbandonedDealLeavesNothingBehind) {
   make(where == Interruption::HumanCard);
   seats[3].bidFor = [](const SeatView& v) { return v.cards(); };  // seat 3 wins the auction
   begin(setupOf("0303", where == Interruption::AuctionNamed ? "SN" : "NN"), 2);
-  game->Continue();
+  game->advance();
   // One step at a time, as the controller takes them, until the interruption.
   const auto reached = [&] {
     switch (where) {
@@ -689,20 +691,20 @@ TEST_P(NewGameMidDeal, TheAbandonedDealLeavesNothingBehind) {
   };
   for (int step = 0; step < 100 && !reached(); ++step) {
     if (humanMustBid()) {
-      game->Bid(1, legalBids(state()).allows(0) ? 0 : 1);
+      game->bid(1, legalBids(state()).allows(0) ? 0 : 1);
     } else if (humanMustPlay()) {
-      for (int slot = 1; slot <= 3 && humanMustPlay(); ++slot) game->PlayCard(1, slot);
+      for (int slot = 1; slot <= 3 && humanMustPlay(); ++slot) game->playCard(1, slot);
     } else if (players[state().seatToAct()]) {
       answerTurn(*game, *players[state().seatToAct()]);
     } else {
-      game->Continue();
+      game->advance();
     }
   }
   ASSERT_TRUE(reached()) << "the interruption did not happen";
 
   const int chosenAtMark = seats[2].cardsChosen + seats[3].cardsChosen + seats[4].cardsChosen;
   random.script.push_front(0.1);  // the new game's first dealer: seat 1
-  game->BeginGame(setupOf("0302", "NN"));
+  game->beginGame(setupOf("0302", "NN"));
   const std::size_t mark = events.entries.size();
 
   const auto& s = state();
@@ -716,9 +718,9 @@ TEST_P(NewGameMidDeal, TheAbandonedDealLeavesNothingBehind) {
   EXPECT_EQ(nextDealCaption(s), "Siguiente ronda: 3 carta(s). NORMAL.");
 
   // What the old deal would have taken next is refused, and nobody is asked anything.
-  EXPECT_EQ(game->PlayCard(1, 1), InputResult::Ignored);
-  EXPECT_EQ(game->Bid(1, 0), InputResult::Ignored);
-  EXPECT_EQ(game->NameTrump(3, Suit::Oros), InputResult::Ignored);
+  EXPECT_EQ(game->playCard(1, 1), InputResult::Ignored);
+  EXPECT_EQ(game->bid(1, 0), InputResult::Ignored);
+  EXPECT_EQ(game->nameTrump(3, Suit::Oros), InputResult::Ignored);
   run();
   EXPECT_EQ(events.entries.size(), mark);
   EXPECT_EQ(seats[2].cardsChosen + seats[3].cardsChosen + seats[4].cardsChosen, chosenAtMark);
@@ -730,7 +732,7 @@ TEST_P(NewGameMidDeal, TheAbandonedDealLeavesNothingBehind) {
     } else if (humanMustPlay()) {
       for (int slot = 1; slot <= s.deal.CardsThisDeal; ++slot) {
         if (!s.deal.Played[1][at(slot)] && humanMustPlay()) {
-          game->PlayCard(1, slot);
+          game->playCard(1, slot);
           run();
         }
       }
@@ -744,19 +746,18 @@ TEST_P(NewGameMidDeal, TheAbandonedDealLeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(Interruptions, NewGameMidDeal,
                          ::testing::Values(Interruption::ComputerCard, Interruption::HumanCard,
-                                           Interruption::AuctionNamed,
-                                           Interruption::TrickOnTable));
+                                           Interruption::AuctionNamed, Interruption::TrickOnTable));
 
 TEST_F(GameTest, AbandoningMidDealStopsTheFlow) {
   make(false);
   begin(setupOf("03", "N"), 1);
-  game->Continue();
+  game->advance();
   answerTurn(*game, *players[state().seatToAct()]);
   const std::size_t mark = events.entries.size();
-  game->Abandon();
+  game->abandon();
   EXPECT_EQ(state().phase, Phase::NoGame);
   run();
-  EXPECT_EQ(game->Continue(), InputResult::Ignored);
+  EXPECT_EQ(game->advance(), InputResult::Ignored);
   EXPECT_EQ(events.entries.size(), mark);
 }
 
@@ -766,8 +767,8 @@ TEST_F(GameTest, ASecondCardOfTheSameTurnIsIgnored) {
   deal();
   humanBid(0);
   ASSERT_TRUE(humanMustPlay());
-  EXPECT_EQ(game->PlayCard(1, 1), InputResult::Applied);
-  EXPECT_EQ(game->PlayCard(1, 2), InputResult::Ignored);  // the double click
+  EXPECT_EQ(game->playCard(1, 1), InputResult::Applied);
+  EXPECT_EQ(game->playCard(1, 2), InputResult::Ignored);  // the double click
   int played = 0;
   for (int slot = 1; slot <= 3; ++slot) played += state().deal.Played[1][at(slot)] ? 1 : 0;
   EXPECT_EQ(played, 1);
@@ -778,14 +779,14 @@ TEST_F(GameTest, AnInputFromInsideAnEventIsAProgrammingError) {
   make(true);
   begin(setupOf("03", "L"), 2);
   events.onEvent = [this](const GameEvent& e) {
-    if (e.kind == Kind::Dealt) game->Bid(1, 0);
+    if (e.kind == Kind::Dealt) game->bid(1, 0);
   };
-  EXPECT_THROW(game->Continue(), std::logic_error);
+  EXPECT_THROW(game->advance(), std::logic_error);
 }
 
 TEST_F(GameTest, RevealedHandsAreDealtWithoutBacks) {
   make(true);
-  game->RevealGesture();
+  game->revealGesture();
   EXPECT_TRUE(state().table.RevealHands);
   const auto before = random.script.size();
   begin(setupOf("02", "N"), 1);  // the human bids last
@@ -800,8 +801,8 @@ TEST_F(GameTest, RevealedHandsAreDealtWithoutBacks) {
 
 TEST_F(GameTest, OpeningTheGameMenuDisarmsTheGesture) {
   make(true);
-  game->GameMenuOpened();
-  game->RevealGesture();
+  game->gameMenuOpened();
+  game->revealGesture();
   EXPECT_FALSE(state().table.RevealHands);
 }
 

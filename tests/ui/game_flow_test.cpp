@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "engine/scoring.h"
-#include "ui/timing.h"
 #include "ui/table_fixture.h"
+#include "ui/timing.h"
 
 using namespace vantrel;
 using vantrel::testing::TableFixture;

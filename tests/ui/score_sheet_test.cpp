@@ -40,12 +40,9 @@ const ScoreHistory kThreeOfTwelvePoints{
 
 ScoreSheetData sheetData(std::vector<std::string> lines, int maximo, int minimo, bool finished,
                          ScoreHistory history) {
-  return ScoreSheetData{std::move(lines),
-                        maximo,
-                        minimo,
-                        finished,
-                        {"Jugador", "Disgusto", "Gusto", "Susto"},
-                        std::move(history)};
+  return ScoreSheetData{
+      std::move(lines),  maximo, minimo, finished, {"Jugador", "Disgusto", "Gusto", "Susto"},
+      std::move(history)};
 }
 
 }  // namespace

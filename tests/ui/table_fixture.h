@@ -52,9 +52,9 @@ class TableFixture {
                         std::chrono::milliseconds trickPause = std::chrono::milliseconds{0})
       : random_(seed),
         // No trick pause unless asked: the tests would wait a second and a half a trick.
-        window_(std::make_unique<frmMain>(desktop, random_,
-                                          ProgramPath{folder_.path().toStdString() + "/", "vantrel"},
-                                          trickPause)),
+        window_(std::make_unique<frmMain>(
+            desktop, random_, ProgramPath{folder_.path().toStdString() + "/", "vantrel"},
+            trickPause)),
         human_(*window_) {
     window_->show();
     // The modal windows run their own loops; this answers them from inside.

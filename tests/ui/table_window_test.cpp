@@ -386,9 +386,9 @@ void TableWindowTest::closingEndsTheGame() {
   QCOMPARE(quits, 1);
   QVERIFY(!t.window().isVisible());
   // Nothing of the abandoned deal answers any more, and nothing of it runs on.
-  QCOMPARE(t.window().game().Bid(1, 0), InputResult::Ignored);
+  QCOMPARE(t.window().game().bid(1, 0), InputResult::Ignored);
   QCOMPARE(t.state().deal.Bids[1], -1);
-  QCOMPARE(t.window().game().Continue(), InputResult::Ignored);
+  QCOMPARE(t.window().game().advance(), InputResult::Ignored);
   QCOMPARE(t.state().game.CurrentDeal, 1);
   const int bidsBefore = t.state().deal.BidTotal;
   testing::TablePilot::letTheTableRun(50);

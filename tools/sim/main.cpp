@@ -100,14 +100,14 @@ RunResult run(const SimConfig& config, std::uint64_t seed, TranscriptWriter* tra
   const GameState& state = game.state();
   const auto start = Clock::now();
   for (std::uint64_t g = 1; g <= config.games; ++g) {
-    game.BeginGame(setup);
+    game.beginGame(setup);
     if (transcript) transcript->game(g, setup, state.game.Mano);
     while (state.game.CurrentDeal < state.game.schedule.mintManos) {
       const int dealer = state.game.Mano;
       const int dealBefore = state.game.CurrentDeal;
       const PerSeat<int> before = state.players.scores;
       record.clear();
-      game.Continue();
+      game.advance();
       runUntilInput(game, players);
       if (state.game.CurrentDeal != dealBefore + 1 ||
           state.trick.TricksPlayed != state.deal.CardsThisDeal) {

@@ -108,8 +108,9 @@ void TranscriptWriter::game(std::uint64_t game, const GameSetup& setup, int firs
   write();
 }
 
-void TranscriptWriter::deal(std::uint64_t game, const GameState& state, const headless::DealRecord& record,
-                            int dealer, const PerSeat<int>& before) {
+void TranscriptWriter::deal(std::uint64_t game, const GameState& state,
+                            const headless::DealRecord& record, int dealer,
+                            const PerSeat<int>& before) {
   const DealState& d = state.deal;
   const int m = d.CardsThisDeal;
   const Card trumpCard = record.trumpCard.value_or(Card{});
