@@ -31,8 +31,8 @@ class SeatView {
   // The trick.
   Suit ledSuit() const { return state_.trick.LedSuit; }
   TrickView trick() const { return trickViewOf(state_); }
-  bool isLegal(const HandAnalysis& analysis, int slot) const {
-    return IsLegalPlay(trick(), analysis, card(slot));
+  bool isLegal(const TrickView& trick, const HandAnalysis& analysis, int slot) const {
+    return IsLegalPlay(trick, analysis, card(slot));
   }
 
  private:

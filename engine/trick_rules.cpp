@@ -33,11 +33,7 @@ HandAnalysis AnalyseHand(const PerSlot<Card>& hand, const PerSlot<bool>& played,
     if (played[slot]) continue;
     const Card card = hand[slot];
     if (card.suit == trump) a.TrumpStrengths[++a.TrumpCount] = card.strength;
-    if (card.suit == led) {
-      a.LedSuitStrengths[++a.LedSuitCount] = card.strength;
-    } else {
-      ++a.OtherSuitCount;
-    }
+    if (card.suit == led) a.LedSuitStrengths[++a.LedSuitCount] = card.strength;
   }
   return a;
 }
@@ -47,10 +43,13 @@ HandAnalysis AnalyseHand(const GameState& state, int seat) {
                      state.deal.TrumpSuit, state.trick.LedSuit);
 }
 
+// The card played last takes the trick exactly when it beats the card winning so far:
+// higher in that card's suit, or a trump on another suit.
 bool WouldWinTrick(const TrickView& trick, Card card) {
-  PerPosition<Card> cards = trick.cards;
-  cards[trick.position] = card;
-  return winningPositionUpTo(cards, trick.position, trick.trump) == trick.position;
+  if (trick.position == 1) return true;
+  const Card& best = trick.winning;
+  if (card.suit == best.suit) return card.strength > best.strength;
+  return card.suit == trick.trump;
 }
 
 bool IsLegalPlay(const TrickView& trick, const HandAnalysis& a, Card candidate) {
@@ -74,12 +73,17 @@ bool IsLegalPlay(const TrickView& trick, const HandAnalysis& a, Card candidate) 
 }
 
 TrickView trickViewOf(const GameState& state) {
-  return TrickView{state.trick.TrickCards, state.deal.TurnPosition, state.trick.LedSuit,
-                   state.deal.TrumpSuit, state.game.options.falloTriunfo};
+  const int position = state.deal.TurnPosition;
+  const auto& cards = state.trick.TrickCards;
+  const Card winning =
+      position > 1 ? cards[winningPositionUpTo(cards, position - 1, state.deal.TrumpSuit)] : Card{};
+  return TrickView{winning, position, state.trick.LedSuit, state.deal.TrumpSuit,
+                   state.game.options.falloTriunfo};
 }
 
 bool IsLegalPlay(const GameState& state, int seat, int slot) {
   if (slot < 1 || slot > state.deal.CardsThisDeal || state.deal.Played[seat][slot]) return false;
+  if (state.deal.TurnPosition == 1) return true;  // a lead needs no analysis
   return IsLegalPlay(trickViewOf(state), AnalyseHand(state, seat), state.deal.Hands[seat][slot]);
 }
 

@@ -9,7 +9,6 @@ namespace vantrel {
 struct HandAnalysis {
   int TrumpCount = 0;
   int LedSuitCount = 0;
-  int OtherSuitCount = 0;
   PerSlot<Strength> TrumpStrengths{};  // entries 1..TrumpCount, in hand order
   PerSlot<Strength> LedSuitStrengths{};
 };
@@ -19,9 +18,10 @@ HandAnalysis AnalyseHand(const PerSlot<Card>& hand, const PerSlot<bool>& played,
 // The analysis of `seat` in the deal as it stands.
 HandAnalysis AnalyseHand(const GameState& state, int seat);
 
-// The trick at the moment a card is asked for: cards at positions 1..position-1.
+// The trick at the moment a card is asked for, as the rules need it: the card that wins
+// so far (none when leading) and where the next card goes.
 struct TrickView {
-  const PerPosition<Card>& cards;
+  Card winning;      // of the cards at positions 1..position-1
   int position = 1;  // of the card to be played
   Suit led = Suit::None;
   Suit trump = Suit::None;

@@ -18,7 +18,8 @@ bool passesFilter(SuitFilter filter, Suit suit, Suit trump) {
 
 }  // namespace
 
-int PickCard(const SeatView& view, const HandAnalysis& analysis, SuitFilter filter, PickMode mode) {
+int PickCard(const SeatView& view, const TrickView& trick, const HandAnalysis& analysis,
+             SuitFilter filter, PickMode mode) {
   const bool highest = mode == PickMode::Highest;
   const bool leading = view.turnPosition() == 1;
   const Suit trump = view.trumpSuit();
@@ -30,7 +31,7 @@ int PickCard(const SeatView& view, const HandAnalysis& analysis, SuitFilter filt
     const bool better = highest ? card.strength > best : card.strength < best;
     // The legality test, the dearest condition, runs last.
     if (better && !view.played(slot) && passesFilter(filter, card.suit, trump) &&
-        (leading || view.isLegal(analysis, slot))) {
+        (leading || view.isLegal(trick, analysis, slot))) {
       chosen = slot;
       best = card.strength;
     }
@@ -44,10 +45,11 @@ int ChooseCard(const SeatView& view) {
   const int won = view.tricksWon(seat);
   const bool needsTricks = won < bid;
   const HandAnalysis a = view.analysis();
+  const TrickView trick = view.trick();
   const int trumps = a.TrumpCount;
   const SuitFilter trump = SuitFilter::only(view.trumpSuit());
   const auto pick = [&](SuitFilter filter, PickMode mode) {
-    return PickCard(view, a, filter, mode);
+    return PickCard(view, trick, a, filter, mode);
   };
 
   int chosen = -1;

@@ -88,8 +88,9 @@ class ScriptedPlayer final : public SeatPlayer {
   int chooseCard(const SeatView& view) override {
     ++cardsChosen;
     const HandAnalysis analysis = view.analysis();
+    const TrickView trick = view.trick();
     for (int slot = 1; slot <= view.cards(); ++slot) {
-      if (view.played(slot) || !view.isLegal(analysis, slot)) continue;
+      if (view.played(slot) || !view.isLegal(trick, analysis, slot)) continue;
       if (plays) plays->emplace_back(view.seat(), view.card(slot));
       return slot;
     }

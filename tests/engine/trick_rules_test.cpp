@@ -33,8 +33,7 @@ std::string verdictsOf(const GameState& state) {
 
 bool sameAnalysis(const HandAnalysis& a, const HandAnalysis& b) {
   return a.TrumpCount == b.TrumpCount && a.LedSuitCount == b.LedSuitCount &&
-         a.OtherSuitCount == b.OtherSuitCount && a.TrumpStrengths == b.TrumpStrengths &&
-         a.LedSuitStrengths == b.LedSuitStrengths;
+         a.TrumpStrengths == b.TrumpStrengths && a.LedSuitStrengths == b.LedSuitStrengths;
 }
 
 std::ostream& operator<<(std::ostream& os, const LegalityCase& c) {
@@ -170,13 +169,11 @@ TEST(AnalyseHand, CountsUnplayedCardsAgainstLedSuitAndTrump) {
   EXPECT_EQ(a.TrumpCount, 2);
   EXPECT_EQ(a.TrumpStrengths[1], 5);
   EXPECT_EQ(a.TrumpStrengths[2], 1);
-  EXPECT_EQ(a.OtherSuitCount, 3);
 }
 
 TEST(AnalyseHand, NoTrickOpenCountsEveryCardOffSuit) {
   const HandAnalysis a = AnalyseHand(playPosition(O, "AB 3C 7O 2O", ""), 2);
   EXPECT_EQ(a.LedSuitCount, 0);
-  EXPECT_EQ(a.OtherSuitCount, 4);
   EXPECT_EQ(a.TrumpCount, 2);
 }
 
@@ -184,7 +181,6 @@ TEST(AnalyseHand, TrumpLedCountsTrumpsAsLedSuit) {
   const HandAnalysis a = AnalyseHand(playPosition(O, "AB 7O 2O", "5O"), 2);
   EXPECT_EQ(a.LedSuitCount, 2);
   EXPECT_EQ(a.TrumpCount, 2);
-  EXPECT_EQ(a.OtherSuitCount, 1);
 }
 
 }  // namespace
