@@ -54,6 +54,17 @@ void QtDesktop::openMessage(QWidget* parent, const QString& text, Icon icon,
   box->open();
 }
 
+void QtDesktop::openQuestion(QWidget* parent, const QString& text,
+                             std::function<void(bool)> answered) {
+  auto* box = new QMessageBox(parent);
+  dress(*box, text, Buttons::OkCancel, Icon::Question);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(box, &QDialog::finished, box, [answered = std::move(answered)](int result) {
+    if (answered) answered(result == QMessageBox::Ok || result == QDialog::Accepted);
+  });
+  box->open();
+}
+
 void QtDesktop::openUrl(const QString& url) {
   const QUrl target = url.contains(QLatin1String("://")) || url.startsWith(QLatin1String("mailto:"))
                           ? QUrl(url)

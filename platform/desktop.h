@@ -21,6 +21,10 @@ class Desktop {
   // runs when it is dismissed. For what the game shows in the middle of its flow.
   virtual void openMessage(QWidget* parent, const QString& text, Icon icon,
                            std::function<void()> closed) = 0;
+  // An OK/Cancel question with the question icon, the same way: `answered` gets true
+  // for OK.
+  virtual void openQuestion(QWidget* parent, const QString& text,
+                            std::function<void(bool)> answered) = 0;
   // Hands a file or a mailto:/http:// address to the desktop; returns at once.
   virtual void openUrl(const QString& url) = 0;
   virtual QSize screenSizeTwips() const = 0;
@@ -32,6 +36,8 @@ class QtDesktop final : public Desktop {
   bool messageBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon) override;
   void openMessage(QWidget* parent, const QString& text, Icon icon,
                    std::function<void()> closed) override;
+  void openQuestion(QWidget* parent, const QString& text,
+                    std::function<void(bool)> answered) override;
   void openUrl(const QString& url) override;
   QSize screenSizeTwips() const override;
 };

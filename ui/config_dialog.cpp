@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop.h"
@@ -198,16 +199,12 @@ void frmConfig::buildControls() {
   for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
 }
 
-GameSetup frmConfig::run() {
+void frmConfig::ask(std::function<void(const GameSetup&)> confirmed) {
+  confirmed_ = std::move(confirmed);
   Form_Load();
   look::centreOnOwner(this);
+  open();
   cmdOk_->setFocus();
-  result_.reset();
-  exec();
-  if (result_) return *result_;
-  GameSetup none;
-  none.options = ruleOptionsOf(settings_.gstrOpciones);
-  return none;
 }
 
 void frmConfig::reject() {}
@@ -326,8 +323,9 @@ void frmConfig::cmdOk_Click() {
   setup.schedule = *schedule;
   setup.options = ruleOptionsOf(settings_.gstrOpciones);
   setup.mintPartida = settings_.mintPartida;
-  result_ = std::move(setup);
   accept();
+  // Taken first: the answer may open the dialog again.
+  if (auto confirmed = std::exchange(confirmed_, nullptr)) confirmed(setup);
 }
 
 int frmConfig::selectedGameType() const {

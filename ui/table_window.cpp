@@ -636,11 +636,6 @@ void frmMain::removeCardBacks() {
 
 // ---- Windows the game opens ----
 
-bool frmMain::confirmNewGame() {
-  return desktop_.messageBox(this, QStringLiteral("Comenzar otra partida?"),
-                             Desktop::Buttons::OkCancel, Desktop::Icon::Question);
-}
-
 void frmMain::openMessage(const std::string& text, Desktop::Icon icon,
                           std::function<void()> closed) {
   // The game ends its lines with a carriage return, as the message boxes it was written
@@ -713,16 +708,26 @@ void frmMain::imgCarta_Click(int imageIndex) {
 void frmMain::MnuNew_Click() {
   // The flow stands still while the question and the dialog are open.
   controller_.hold();
-  const bool go = !state().players.shown || confirmNewGame();
-  if (go) {
+  const auto setUp = [this] {
     hideBidButtons();
     txtFoco_->hide();
     lblMensaje_->hide();
-    const GameSetup setup = setupDialog().run();
-    // Only the program quitting ends the dialog without a schedule.
-    if (setup.schedule.mintManos > 0) beginGame(setup);
+    setupDialog().ask([this](const GameSetup& setup) {
+      beginGame(setup);
+      controller_.release();
+    });
+  };
+  if (!state().players.shown) {
+    setUp();
+    return;
   }
-  controller_.release();
+  desktop_.openQuestion(this, QStringLiteral("Comenzar otra partida?"), [this, setUp](bool ok) {
+    if (ok) {
+      setUp();
+    } else {
+      controller_.release();
+    }
+  });
 }
 
 void frmMain::MnuPuntos_Click() {

@@ -62,7 +62,6 @@ class frmMain final : public QMainWindow, public GameListener {
   void showBidButtons(int count, int firstLeft, std::optional<int> disabled);
   void hideBidButtons();
   void setTrickWinner(std::optional<int> seat);  // lblNombre2 red, the rest button text
-  bool confirmNewGame();                         // "Comenzar otra partida?", OK → true
   void openMessage(const std::string& text, Desktop::Icon icon, std::function<void()> closed);
 
   // The whole table from the game's state.

@@ -1,6 +1,7 @@
 #include "ui/config_dialog.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "ui/fake_desktop.h"
@@ -85,12 +87,20 @@ class ConfigDialogTest : public QObject {
 
   // Runs the modal dialog; `script` acts on it once it is showing and should end with OK.
   template <class Script>
+  // Opens the dialog, runs the script in it, and returns what OK handed over.
   GameSetup runWith(Script script) {
+    std::optional<GameSetup> confirmed;
+    dialog_->ask([&confirmed](const GameSetup& setup) { confirmed = setup; });
     QTimer::singleShot(0, dialog_.get(), script);
-    failsafe_.start();
-    GameSetup setup = dialog_->run();
-    failsafe_.stop();
-    return setup;
+    QElapsedTimer clock;
+    clock.start();
+    while (!confirmed && clock.elapsed() < 5000) QTest::qWait(1);
+    if (!confirmed) {
+      dialog_->done(42);
+      qWarning("the dialog was not confirmed");
+      return {};
+    }
+    return *confirmed;
   }
 
   std::unique_ptr<QTemporaryDir> folder_;
@@ -100,7 +110,6 @@ class ConfigDialogTest : public QObject {
   int saves_ = 0;
   std::unique_ptr<QWidget> table_;
   std::unique_ptr<frmConfig> dialog_;
-  QTimer failsafe_;
 };
 
 void ConfigDialogTest::init() {
@@ -120,10 +129,6 @@ void ConfigDialogTest::init() {
         SaveSettings(program_, v);
       },
       table_.get());
-  failsafe_.setSingleShot(true);
-  failsafe_.setInterval(10000);
-  connect(&failsafe_, &QTimer::timeout, dialog_.get(),
-          [this] { dialog_->done(QDialog::Rejected); });
 }
 
 void ConfigDialogTest::cleanup() {

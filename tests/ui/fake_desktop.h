@@ -24,6 +24,12 @@ class FakeDesktop final : public Desktop {
     answers.pop_front();
     return answer;
   }
+  // Answered at once from `answers`, as messageBox is.
+  void openQuestion(QWidget* parent, const QString& text,
+                    std::function<void(bool)> answered) override {
+    const bool ok = messageBox(parent, text, Buttons::OkCancel, Icon::Question);
+    if (answered) answered(ok);
+  }
   void openUrl(const QString& url) override { opened << url; }
   // Answered at once, as a player pressing OK: `closed` runs before this returns.
   void openMessage(QWidget*, const QString& text, Icon icon,

@@ -125,8 +125,17 @@ class TableFixture {
     }
   }
 
-  // "Nuevo" from the menu, as F2 would choose it.
-  void chooseNewGame() { find<QAction>(QStringLiteral("MnuNew"))->trigger(); }
+  // "Nuevo" from the menu, as F2 would choose it; returns once its question and the
+  // set-up dialog are answered.
+  void chooseNewGame() {
+    find<QAction>(QStringLiteral("MnuNew"))->trigger();
+    waitForTheWindows();
+  }
+
+  // Lets the table run until no window of the flow is open.
+  void waitForTheWindows() {
+    for (int i = 0; i < 5000 && window_->controller().held(); ++i) TablePilot::letTheTableRun();
+  }
 
   FakeDesktop desktop;
 

@@ -239,6 +239,7 @@ void TableWindowTest::focusBoxSwallowsKeys() {
   t.settle();
   QVERIFY(t.humanMustBid());
   QTest::keyClick(focus, Qt::Key_F2);
+  t.waitForTheWindows();
   QCOMPARE(t.desktop.boxes.back().text, QStringLiteral("Comenzar otra partida?"));
   QCOMPARE(t.state().game.CurrentDeal, 0);
   QVERIFY(!t.humanMustBid());
@@ -365,11 +366,24 @@ void TableWindowTest::messagesBreakLinesAtCarriageReturns() {
   QCOMPARE(t.desktop.boxes.back().buttons, Desktop::Buttons::Ok);
   QCOMPARE(t.desktop.boxes.back().icon, Desktop::Icon::None);
 
+  // "Nuevo" asks first once a game runs; Cancel leaves the deal in progress untouched.
+  t.begin(testing::scheduleOf("0303", "NN"));
+  QTest::mouseClick(t.continueButton(), Qt::LeftButton);
+  t.settle();
+  QVERIFY(t.humanMustBid());
+  const GameState before = t.state();
   t.desktop.answers = {false};
-  QCOMPARE(t.window().confirmNewGame(), false);
+  t.chooseNewGame();
   QCOMPARE(t.desktop.boxes.back().text, QStringLiteral("Comenzar otra partida?"));
   QCOMPARE(t.desktop.boxes.back().buttons, Desktop::Buttons::OkCancel);
   QCOMPARE(t.desktop.boxes.back().icon, Desktop::Icon::Question);
+  QVERIFY(!t.window().setupDialog().isVisible());
+  QCOMPARE(t.state().game.ScoreLines, before.game.ScoreLines);
+  QCOMPARE(t.state().deal.Hands, before.deal.Hands);
+  QCOMPARE(t.state().game.CurrentDeal, 1);
+  QVERIFY(t.humanMustBid());
+  t.clickFirstEnabledBid();  // the deal goes on
+  QVERIFY(t.state().deal.Bids[1] >= 0);
 }
 
 void TableWindowTest::closingEndsTheGame() {

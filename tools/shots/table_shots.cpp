@@ -38,6 +38,10 @@ class ShotDesktop final : public Desktop {
                    std::function<void()> closed) override {
     real_.openMessage(parent, text, icon, std::move(closed));
   }
+  void openQuestion(QWidget* parent, const QString& text,
+                    std::function<void(bool)> answered) override {
+    real_.openQuestion(parent, text, std::move(answered));
+  }
   void openUrl(const QString&) override {}
   QSize screenSizeTwips() const override { return real_.screenSizeTwips(); }
 
