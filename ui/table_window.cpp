@@ -166,7 +166,13 @@ frmMain::frmMain(Desktop& desktop, RandomSource& random, ProgramPath program,
   centreOnScreen();
 }
 
-frmMain::~frmMain() = default;
+// The windows still open would report their closing to a table that is going: they go
+// first, while the table is whole, and what they report is not acted on.
+frmMain::~frmMain() {
+  tearingDown_ = true;
+  controller_.stop();
+  qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
+}
 
 void frmMain::buildTable() {
   lblTapete_ = look::makeLabel(table_, QStringLiteral("lblTapete"), 0, 0, 7935, 6075);
@@ -406,6 +412,7 @@ void frmMain::onGameEvent(const GameEvent& event) {
         openMessage(state().players.names[event.seat] + " dice que pinta a " +
                         std::string(suitName(event.card.suit)) + ".",
                     Desktop::Icon::Information, [this] {
+                      if (tearingDown_) return;
                       auctionBoxOpen_ = false;
                       drawTrump();
                       controller_.release();
@@ -429,6 +436,7 @@ void frmMain::onGameEvent(const GameEvent& event) {
       redraw();
       openMessage(rankingText(state().players.names, state().players.scores), Desktop::Icon::None,
                   [this] {
+                    if (tearingDown_) return;
                     rankingOpen_ = false;
                     redraw();
                     ShowScoreSheet([this] { controller_.release(); });
@@ -647,6 +655,7 @@ void frmMain::openMessage(const std::string& text, Desktop::Icon icon,
 
 void frmMain::askHumanForTrump() {
   trumpChooser().ask([this](Suit suit) {
+    if (tearingDown_) return;
     if (game_.nameTrump(kHumanSeat, suit) == InputResult::Applied) controller_.proceed();
   });
 }
@@ -713,6 +722,7 @@ void frmMain::MnuNew_Click() {
     txtFoco_->hide();
     lblMensaje_->hide();
     setupDialog().ask([this](const GameSetup& setup) {
+      if (tearingDown_) return;
       beginGame(setup);
       controller_.release();
     });
@@ -722,6 +732,7 @@ void frmMain::MnuNew_Click() {
     return;
   }
   desktop_.openQuestion(this, QStringLiteral("Comenzar otra partida?"), [this, setUp](bool ok) {
+    if (tearingDown_) return;
     if (ok) {
       setUp();
     } else {
@@ -740,7 +751,10 @@ void frmMain::MnuCartas_Click() {
 }
 
 void frmMain::MnuComor_Click() {
+  // A page that cannot be written is reported in a box; the game waits for it.
+  controller_.hold();
   ShowHowToPlay(desktop_, this, program_.folder, program_.baseName);
+  controller_.release();
 }
 
 void frmMain::MnuThanx_Click() {

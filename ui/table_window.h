@@ -114,7 +114,9 @@ class frmMain final : public QMainWindow, public GameListener {
   // Shown over the state for as long as these windows are open.
   bool refused_ = false;         // "No es una carta válida." until the next card
   bool auctionBoxOpen_ = false;  // the trump is shown once the winner's message is read
-  bool rankingOpen_ = false;     // the deal's facts stay until the ranking is read
+  bool rankingOpen_ = false;
+  bool tearingDown_ = false;  // the destructor runs: windows closing now change nothing     // the
+                              // deal's facts stay until the ranking is read
 
   QWidget* table_ = nullptr;
   QLabel* lblTapete_ = nullptr;

@@ -46,6 +46,7 @@ class TableWindowTest : public QObject {
   void menus();
   void messagesBreakLinesAtCarriageReturns();
   void closingEndsTheGame();
+  void goesAwayWithAWindowOfTheFlowOpen();
 };
 
 void TableWindowTest::clientAreaAndWindow() {
@@ -408,6 +409,19 @@ void TableWindowTest::closingEndsTheGame() {
   testing::TablePilot::letTheTableRun(50);
   QCOMPARE(t.state().deal.BidTotal, bidsBefore);
   QCOMPARE(t.state().phase, Phase::NoGame);
+}
+
+// The score sheet is still open when the table goes: its closing must not reach the
+// table's parts already gone.
+void TableWindowTest::goesAwayWithAWindowOfTheFlowOpen() {
+  auto t = std::make_unique<TableFixture>(kSeed);
+  t->begin(testing::scheduleOf("0101", "NN"));
+  QTest::mouseClick(t->continueButton(), Qt::LeftButton);
+  t->playUntilIdle();
+  t->find<QAction>("MnuPuntos")->trigger();
+  QVERIFY(QApplication::activeModalWidget() != nullptr);
+  QVERIFY(t->window().controller().held());
+  t.reset();
 }
 
 QTEST_MAIN(TableWindowTest)
