@@ -87,6 +87,17 @@ bool IsLegalPlay(const GameState& state, int seat, int slot) {
   return IsLegalPlay(trickViewOf(state), AnalyseHand(state, seat), state.deal.Hands[seat][slot]);
 }
 
+PerSlot<bool> legalCards(const GameState& state, int seat) {
+  PerSlot<bool> legal{};
+  const TrickView trick = trickViewOf(state);
+  const HandAnalysis analysis = AnalyseHand(state, seat);
+  for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {
+    legal[slot] = !state.deal.Played[seat][slot] &&
+                  IsLegalPlay(trick, analysis, state.deal.Hands[seat][slot]);
+  }
+  return legal;
+}
+
 int WinningPosition(const PerPosition<Card>& trick, Suit trumpSuit) {
   return winningPositionUpTo(trick, kSeats, trumpSuit);
 }

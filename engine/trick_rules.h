@@ -39,6 +39,9 @@ TrickView trickViewOf(const GameState& state);
 // May slot `slot` of `seat`'s hand be played now? False for a played or empty slot.
 bool IsLegalPlay(const GameState& state, int seat, int slot);
 
+// Every slot of `seat`'s hand that may be played now: the legal set of the turn.
+PerSlot<bool> legalCards(const GameState& state, int seat);
+
 // The winning position 1..4 of a complete trick, by the same rule as WouldWinTrick.
 int WinningPosition(const PerPosition<Card>& trick, Suit trumpSuit);
 

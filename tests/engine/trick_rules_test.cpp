@@ -65,10 +65,13 @@ TEST_P(Legality, AskingAgainGivesTheSameVerdicts) {
   EXPECT_EQ(verdictsOf(state), first);
   EXPECT_TRUE(sameAnalysis(AnalyseHand(state, seat), before));
   EXPECT_EQ(state.trick.TrickCards, trickBefore);
-  // The same verdicts from the analysis made once, as a player makes it.
+  // The same verdicts from the analysis made once, as a player makes it, and as the
+  // legal set of the turn.
+  const PerSlot<bool> legal = legalCards(state, seat);
   for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {
     EXPECT_EQ(IsLegalPlay(trickViewOf(state), before, state.deal.Hands[seat][slot]),
               first[slot - 1] == 'L');
+    EXPECT_EQ(legal[slot], first[slot - 1] == 'L');
   }
 }
 
