@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/program_path.h"
 #include "platform/random.h"
@@ -67,10 +66,9 @@ int main(int argc, char* argv[]) {
 
   // The one seeding of the run.
   vantrel::SeededRandom random(vantrel::seedFromClock());
-  vantrel::ClockPause pause;
   vantrel::QtDesktop desktop;
 
-  vantrel::frmMain table(desktop, random, pause, vantrel::currentProgram());
+  vantrel::frmMain table(desktop, random, vantrel::currentProgram());
   table.show();
   return app.exec();
 }

@@ -4,9 +4,9 @@
 
 #include "engine/game.h"
 #include "engine/schedule.h"
+#include "engine/turns.h"
 #include "platform/random.h"
 #include "players/computer_player.h"
-#include "tools/sim/quiet_table.h"
 
 namespace vantrel {
 namespace {
@@ -14,22 +14,26 @@ namespace {
 GameSetup standardSetup() {
   GameSetup setup;
   setup.names = {"", "Jugador", "Disgusto", "Gusto", "Susto"};
-  setup.options = {"S", "N", "N", "N"};
+  setup.options = RuleOptions{true, false, false, false};
   setup.schedule = composeSchedule(GameType::Estandar, {}, false).value();
   return setup;
 }
 
+// Nothing listens and nothing waits: the engine alone, every seat asked in a loop.
 struct Table {
-  QuietTable view;
-  NoPause pause;
   SeededRandom random{20240917};
   ComputerPlayer computer;
-  Game game{view, random, pause, {nullptr, &computer, &computer, &computer, &computer}};
+  PerSeat<SeatPlayer*> players{nullptr, &computer, &computer, &computer, &computer};
+  Game game{random};
   GameSetup setup = standardSetup();
 
+  void playDeal() {
+    game.advance();
+    runUntilInput(game, players);
+  }
   void playGame() {
-    game.BeginGame(setup);
-    while (game.state().game.CurrentDeal < setup.schedule.mintManos) game.StartDeal();
+    game.beginGame(setup);
+    while (game.state().phase == Phase::WaitingForDeal) playDeal();
   }
 };
 
@@ -37,10 +41,10 @@ struct Table {
 void BM_Deal(benchmark::State& st) {
   Table t;
   const GameState& s = t.game.state();
-  t.game.BeginGame(t.setup);
+  t.game.beginGame(t.setup);
   for (auto _ : st) {
-    if (s.game.CurrentDeal == t.setup.schedule.mintManos) t.game.BeginGame(t.setup);
-    t.game.StartDeal();
+    if (s.game.CurrentDeal == t.setup.schedule.mintManos) t.game.beginGame(t.setup);
+    t.playDeal();
   }
   st.SetItemsProcessed(st.iterations());
 }

@@ -8,15 +8,15 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
-#include "engine/pause.h"
 #include "platform/desktop.h"
 #include "platform/random.h"
 #include "ui/config_dialog.h"
-#include "ui/table_pilot.h"
+#include "pilot/table_pilot.h"
 #include "ui/table_window.h"
 #include "ui/trump_chooser.h"
 
@@ -54,9 +54,10 @@ int main(int argc, char** argv) {
   QTemporaryDir settings;  // the defaults, whatever the machine's settings file says
   vantrel::QtDesktop desktop;
   vantrel::SeededRandom random(20240611);
-  vantrel::NoPause pause;
-  vantrel::frmMain table(desktop, random, pause,
-                         vantrel::ProgramPath{settings.path().toStdString() + "/", "vantrel"});
+  // No trick pause: the game's memory, not its timing, is measured.
+  vantrel::frmMain table(desktop, random,
+                         vantrel::ProgramPath{settings.path().toStdString() + "/", "vantrel"},
+                         std::chrono::milliseconds{0});
   table.setQuitAction([] {});
   table.show();
 

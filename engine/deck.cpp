@@ -19,20 +19,17 @@ int cardsLeft(const DealState& deal) {
   return left;
 }
 
-Card DrawCard(GameState& state, RandomSource& random) {
+Card DrawCard(DealState& deal, RandomSource& random) {
   int n = 0;
   for (bool missed = false;; missed = true) {
     n = static_cast<int>(std::floor(random.uniform() * kDeckSize)) + 1;
-    if (n >= 1 && n <= kDeckSize && state.deal.Deck[static_cast<std::size_t>(n)] != 0) break;
+    if (n >= 1 && n <= kDeckSize && deal.Deck[static_cast<std::size_t>(n)] != 0) break;
     // Retrying on an empty deck would never end; counting only after a miss keeps the
     // common draw cheap.
-    if (!missed && cardsLeft(state.deal) == 0)
-      throw std::logic_error("DrawCard: the deck is empty");
+    if (!missed && cardsLeft(deal) == 0) throw std::logic_error("DrawCard: the deck is empty");
   }
-  state.deal.Deck[static_cast<std::size_t>(n)] = 0;
-  const Card card = cardFromNumber(n);
-  state.drawn = DrawResult{n, card.suit, card.strength};
-  return card;
+  deal.Deck[static_cast<std::size_t>(n)] = 0;
+  return cardFromNumber(n);
 }
 
 }  // namespace vantrel

@@ -10,8 +10,8 @@ void RefillDeck(DealState& deal, bool withTwos);
 
 int cardsLeft(const DealState& deal);
 
-// Draws n = floor(r * 40) + 1 until it hits a card still in the deck, takes it out and
-// records it in state.drawn. Throws std::logic_error when the deck is empty.
-Card DrawCard(GameState& state, RandomSource& random);
+// Draws n = floor(r * 40) + 1 until it hits a card still in the deck and takes it out.
+// Throws std::logic_error when the deck is empty.
+Card DrawCard(DealState& deal, RandomSource& random);
 
 }  // namespace vantrel

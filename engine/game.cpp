@@ -39,51 +39,43 @@ void checkSchedule(const Schedule& schedule, bool withTwos) {
 
 }  // namespace
 
-Game::Game(TableView& view, RandomSource& random, Pause& pause, PerSeat<SeatPlayer*> players)
-    : view_(view), random_(random), pause_(pause), players_(players) {
-  for (int seat = 2; seat <= kSeats; ++seat) {
-    if (players_[seat] == nullptr) {
-      throw std::invalid_argument("every computer seat needs a player");
-    }
+std::string nextDealCaption(const GameState& state) {
+  const auto& schedule = state.game.schedule;
+  const int deal = state.game.CurrentDeal + 1;
+  const DealType type = schedule.typeOfDeal(deal);
+  std::string word(dealTypeWord(type));
+  if (word.empty()) word = std::string(1, letterOf(type));
+  return "Siguiente ronda: " + std::to_string(schedule.cardsOfDeal(deal)) + " carta(s). " + word +
+         ".";
+}
+
+class Game::Applying {
+ public:
+  explicit Applying(bool& flag) : flag_(flag) {
+    if (flag_) throw std::logic_error("an input arrived while another was being applied");
+    flag_ = true;
   }
+  ~Applying() { flag_ = false; }
+  Applying(const Applying&) = delete;
+  Applying& operator=(const Applying&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+void Game::tell(GameEventKind kind, int seat, int value, Card card) {
+  if (listener_) listener_->onGameEvent(GameEvent{kind, seat, value, card});
 }
 
 // ---- New game ----
 
-void Game::NewGame() {
-  const auto generation = generation_;
-  if (state_.players.shown) {
-    const bool confirmed = view_.confirmNewGame();
-    if (stale(generation) || !confirmed) return;
-  }
+void Game::beginGame(const GameSetup& setup) {
+  const Applying applying(applying_);
+  checkSchedule(setup.schedule, setup.options.usarDoses);
   state_.table.RevealArmed = false;
-  view_.removeCardBacks();
-  backVisible_.assign(1, false);
-  view_.hideBidButtons();
-  view_.hideFocusBox();
-  // Nothing of the abandoned deal may be answered while the dialog is open or after it.
-  state_.trick.AwaitingHumanCard = false;
-  awaitingBid_ = false;
-  awaitingContinue_ = false;
-  view_.hideMessage();
-  const GameSetup setup = view_.runSetupDialog();
-  if (stale(generation)) return;
-  BeginGame(setup);
-}
-
-void Game::BeginGame(const GameSetup& setup) {
-  checkSchedule(setup.schedule, isOn(setup.options, Option::UsarDoses));
-  ++generation_;
-  state_.trick.AwaitingHumanCard = false;
-  awaitingBid_ = false;
-  awaitingContinue_ = false;
-
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    state_.players.names[seat] = setup.names[seat];
-    view_.setPlayerName(seat, setup.names[seat]);
-  }
+  for (int seat = 1; seat <= kSeats; ++seat) state_.players.names[seat] = setup.names[seat];
   auto& game = state_.game;
-  game.gstrOpciones = setup.options;
+  game.options = setup.options;
   game.schedule = setup.schedule;
   game.mintPartida = setup.mintPartida;
   game.mbolVerPuntos = false;
@@ -91,313 +83,98 @@ void Game::BeginGame(const GameSetup& setup) {
   // The header, one line per deal and the final totals.
   game.ScoreLines.assign(
       static_cast<std::size_t>(std::max(kMinScoreLines, game.schedule.mintManos + 2)), {});
+  game.DealPoints.clear();
+  game.DealPoints.reserve(static_cast<std::size_t>(game.schedule.mintManos));
   game.mintMaximo = 0;
   game.mintMinimo = 0;
   game.mbolFinito = false;
+  // The abandoned deal's cards may stay where they lie; its backs go.
+  state_.deal.BackShown = {};
   ResetGame();
+  tell(GameEventKind::GameBegun);
   AnnounceNextDeal();
-  view_.showContinue();
-  awaitingContinue_ = true;
 }
 
 void Game::ResetGame() {
   auto& game = state_.game;
   game.CurrentDeal = 0;
   game.Mano = drawOneTo(random_, kSeats);
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    state_.players.scores[seat] = 0;
-    view_.setScore(seat, 0);
-  }
-  view_.showPlayers();
+  state_.players.scores = {};
   state_.players.shown = true;
   std::fill(game.ScoreLines.begin(), game.ScoreLines.end(), std::string{});
   game.ScoreLines[0] = headerLine(state_.players.names);
 }
 
 void Game::AnnounceNextDeal() {
-  const auto& schedule = state_.game.schedule;
-  const int deal = state_.game.CurrentDeal + 1;
-  const char type = schedule.typeOfDeal(deal);
-  std::string word(dealTypeWord(type));
-  if (word.empty()) word = std::string(1, type);
-  view_.setContinueCaption("Siguiente ronda: " + std::to_string(schedule.cardsOfDeal(deal)) +
-                           " carta(s). " + word + ".");
-  view_.setDealInfo("", "", "");
+  state_.phase = Phase::WaitingForDeal;
+  tell(GameEventKind::DealAnnounced);
 }
 
-// ---- The deal ----
-
-void Game::StartDeal() {
-  auto& game = state_.game;
-  if (!awaitingContinue_ || game.CurrentDeal >= game.schedule.mintManos) return;
-  awaitingContinue_ = false;
-  auto& deal = state_.deal;
-  auto& trick = state_.trick;
-
-  view_.hideContinue();
-  view_.hideFocusBox();
-  view_.resetPlayedGrid();
-  // Back numbering relies on an empty array; only a game begun mid-deal leaves backs.
-  if (backVisible_.size() > 1) {
-    view_.removeCardBacks();
-    backVisible_.assign(1, false);
-  }
-
-  const bool withTwos = state_.option(Option::UsarDoses);
-  RefillDeck(deal, withTwos);
-  view_.hideAllCards();
-
-  const int d = ++game.CurrentDeal;
-  deal.CardsThisDeal = game.schedule.cardsOfDeal(d);
-  deal.DealTypeThisDeal = game.schedule.typeOfDeal(d);
-  const int m = deal.CardsThisDeal;
-  const char type = deal.DealTypeThisDeal;
-  const std::string cardsText = std::to_string(m);
-  const std::string typeWord(dealTypeWord(type));
-  if (d == 1) WriteDealLabels();
-  view_.setDealInfo(cardsText, typeWord, "");
-
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    deal.Bids[seat] = -1;
-    deal.TricksWon[seat] = 0;
-    view_.setBid(seat, std::nullopt);
-    deal.Hands[seat] = {};
-    deal.Played[seat] = {};
-    for (int slot = 1; slot <= m; ++slot) {
-      deal.Hands[seat][slot] = DrawCard(state_, random_);
-      if (seat == kHumanSeat) {
-        deal.HumanCardImage[slot] = state_.drawn.DrawnCard - 1;
-      }
-    }
-  }
-
-  // The trump card: drawn while cards remain, else the dealer's (still Mano's) last card.
-  const Card trumpCard =
-      (withTwos && m == 9) || m < 9 ? DrawCard(state_, random_) : deal.Hands[game.Mano][m];
-  deal.TrumpSuit = trumpCard.suit;
-  deal.TrumpStrength = trumpCard.strength;
-  view_.setTrumpPicture(CardImageIndex(trumpCard));
-  if (type == 'O') {
-    deal.TrumpSuit = Suit::Oros;
-    deal.TrumpStrength = kAsStrength;
-    view_.setTrumpPicture(asImageIndex(Suit::Oros));
-  }
-  if (type == 'L' || type == 'S') {
-    deal.TrumpSuit = Suit::None;
-    deal.TrumpStrength = 0;
-  }
-  view_.setTrumpVisible(type != 'L' && type != 'S' && type != 'C');
-
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    SortAndShowHand(seat);
-    view_.setTricks(seat, std::nullopt);
-  }
-  view_.setTrickWinner(std::nullopt);
-
-  game.Mano = nextSeat(game.Mano);
-  trick.TrickLeader = game.Mano;
-  view_.setDealInfo(cardsText, typeWord, state_.players.names[game.Mano]);
-
-  trick.AwaitingHumanCard = false;
-  trick.TricksPlayed = 0;
-  deal.BidTotal = 0;
-  // An abandoned deal may have left a trick open.
-  trick.HasPlayed = {};
-  trick.TrickCards = {};
-  trick.LedSuit = Suit::None;
-  trick.LedStrength = 0;
-  RunBidding();
+void Game::abandon() {
+  const Applying applying(applying_);
+  state_.phase = Phase::NoGame;
 }
 
-void Game::WriteDealLabels() {
-  auto& game = state_.game;
-  for (int d = 1; d <= game.schedule.mintManos; ++d) {
-    game.ScoreLines[d] = dealLabel(game.schedule.cardsOfDeal(d), game.schedule.typeOfDeal(d));
-  }
-  game.ScoreLines[1] = firstDealLine(game.ScoreLines[1]);
-}
+// ---- The inputs ----
 
-void Game::SortAndShowHand(int seat) {
-  auto& deal = state_.deal;
-  sortSeatHand(deal, seat);
-  const int m = deal.CardsThisDeal;
-  const bool reveal = state_.table.RevealHands;
-  const bool faceUp = seat == kHumanSeat || reveal;
-  for (int slot = 1; slot <= m; ++slot) {
-    const Card card = deal.Hands[seat][slot];
-    view_.placeCard(CardImageIndex(card),
-                    faceUp ? handFacePosition(seat, slot, m, reveal) : kOffTable);
-    if (seat != kHumanSeat) {
-      view_.addCardBack(cardBackPosition(seat, slot, m, reveal), !reveal);
-      backVisible_.push_back(!reveal);
-    }
-  }
-}
-
-// ---- Bidding ----
-
-void Game::RunBidding() {
-  auto& deal = state_.deal;
-  const int mano = state_.game.Mano;
-  // The scan restarts at the mano after every bid, so bids come strictly in order.
-  for (;;) {
-    deal.Bidder = mano;
-    int seen = 0;
-    for (;;) {
-      const int bidder = deal.Bidder;
-      deal.TurnPosition = ((deal.Bidder - mano) % kSeats + kSeats) % kSeats;
-      if (deal.Bids[bidder] == -1 && isHuman(deal.Bidder)) {
-        HumanTurnToBid();
-        return;
-      }
-      if (deal.Bids[bidder] == -1) break;
-      if (++seen == kSeats) {
-        EndBidding();
-        return;
-      }
-      deal.Bidder = nextSeat(deal.Bidder);
-    }
-
-    // The player analyses the hand and applies the last bidder's and the nil rule itself.
-    const int bidder = deal.Bidder;
-    const int bid = players_[bidder]->bid(state_);
-    const bool lastBreaksRule = deal.TurnPosition == 1 && deal.BidTotal + bid == deal.CardsThisDeal;
-    if (bid < 0 || bid > deal.CardsThisDeal || lastBreaksRule ||
-        (deal.DealTypeThisDeal == 'U' && bid != 0)) {
-      throw std::logic_error("seat " + std::to_string(bidder) + " made a bid the rules forbid");
-    }
-    deal.Bids[bidder] = bid;
-    view_.setBid(bidder, bid);
-    deal.BidTotal += bid;
-  }
-}
-
-void Game::HumanTurnToBid() {
-  const auto& deal = state_.deal;
-  const int count = deal.DealTypeThisDeal == 'U' ? 1 : deal.CardsThisDeal + 1;
-  std::optional<int> forbidden;
-  if (deal.CardsThisDeal >= deal.BidTotal && deal.TurnPosition == 1 &&
-      deal.CardsThisDeal - deal.BidTotal < count) {
-    forbidden = deal.CardsThisDeal - deal.BidTotal;
-  }
-  bidButtons_ = count;
-  forbiddenBid_ = forbidden;
-  awaitingBid_ = true;
-  view_.showBidButtons(count, bidButtonsLeft(count), forbidden);
-  view_.showMessage("Te toca apostar");
-}
-
-void Game::HumanBid(int k) {
-  if (!awaitingBid_ || k < 0 || k >= bidButtons_ || forbiddenBid_ == k) return;
-  awaitingBid_ = false;
-  view_.hideBidButtons();
-  view_.hideFocusBox();
-  state_.deal.Bids[kHumanSeat] = k;
-  view_.setBid(kHumanSeat, k);
-  state_.deal.BidTotal += k;
-  view_.hideMessage();
-  RunBidding();
-}
-
-void Game::EndBidding() {
-  const auto generation = generation_;
-  auto& deal = state_.deal;
-  auto& trick = state_.trick;
-  const int mano = state_.game.Mano;
-
-  if (deal.DealTypeThisDeal == 'S') {
-    // Ties go to the seat that bid first.
-    int winner = mano;
-    int seat = mano;
-    for (int i = 1; i < kSeats; ++i) {
-      seat = nextSeat(seat);
-      if (deal.Bids[seat] > deal.Bids[winner]) {
-        winner = seat;
-      }
-    }
-    const int w = winner;
-    Suit named = Suit::None;
-    if (isHuman(winner)) {
-      named = view_.askTrumpSuit();
-      if (stale(generation)) return;
-      if (named == Suit::None) {
-        named = deal.PreferredTrump[w] != Suit::None ? deal.PreferredTrump[w] : Suit::Oros;
-      }
-    } else {
-      named = players_[w]->nameTrump(state_, winner);
-      if (named == Suit::None) throw std::logic_error("an auction winner named no suit");
-    }
-    deal.PreferredTrump[w] = named;
-    if (!isHuman(winner)) {
-      view_.message(
-          state_.players.names[w] + " dice que pinta a " + std::string(suitName(named)) + ".",
-          MessageIcon::Information);
-      if (stale(generation)) return;
-    }
-    deal.TrumpSuit = named;
-    deal.TrumpStrength = kAsStrength;
-    view_.setTrumpPicture(asImageIndex(named));
-    view_.setTrumpVisible(true);
-  }
-
-  trick.HasPlayed = {};
-  trick.Turn = mano;
-  trick.TrickCards = {};
-  for (int seat = 1; seat <= kSeats; ++seat) view_.setTricks(seat, 0);
-  view_.setTrickWinner(std::nullopt);
-  PlayLoop();
-}
-
-// ---- Trick play ----
-
-void Game::PlayLoop() {
-  const auto generation = generation_;
-  auto& deal = state_.deal;
-  auto& trick = state_.trick;
-  if (deal.DealTypeThisDeal == 'C') view_.setTrumpVisible(true);
-
-  for (;;) {
-    deal.TurnPosition = 1;
-    while (trick.HasPlayed[trick.Turn] && deal.TurnPosition < 5) {
-      trick.Turn = nextSeat(trick.Turn);
-      ++deal.TurnPosition;
-    }
-    if (deal.TurnPosition == 5) {
-      ResolveTrick();
+InputResult Game::advance() {
+  const Applying applying(applying_);
+  switch (state_.phase) {
+    case Phase::WaitingForDeal:
+      if (state_.game.CurrentDeal >= state_.game.schedule.mintManos) return InputResult::Ignored;
+      StartDeal();
+      return InputResult::Applied;
+    case Phase::TrickComplete:
       ClearTrick();
-      ++trick.TricksPlayed;
-      if (trick.TricksPlayed < deal.CardsThisDeal) continue;
-      EndDeal();
-      return;
-    }
-
-    const int seat = trick.Turn;
-    AnalyseHand(state_, seat);
-    if (isHuman(seat)) {
-      trick.AwaitingHumanCard = true;
-      view_.showMessage("Echa una carta");
-      return;
-    }
-    const int slot = players_[seat]->chooseCard(state_);
-    if (slot < 1 || slot > deal.CardsThisDeal || deal.Played[seat][slot] ||
-        !IsLegalPlay(state_, slot)) {
-      throw std::logic_error("seat " + std::to_string(seat) + " chose a card it may not play");
-    }
-    RecordCard(seat, slot);
-    if (!state_.table.RevealHands) HideOneBack(seat);
-    const int image = CardImageIndex(deal.Hands[seat][slot]);
-    view_.placeCard(image, trickPlace(seat));
-    view_.markPlayed(image);
-    view_.processEvents();
-    if (stale(generation)) return;
-    trick.HasPlayed[seat] = true;
-    trick.Turn = trick.TrickLeader;
+      return InputResult::Applied;
+    case Phase::DealScored:
+      finishDeal();
+      return InputResult::Applied;
+    default:
+      return InputResult::Ignored;
   }
 }
 
-void Game::RecordCard(int seat, int slot) {
+InputResult Game::bid(int seat, int bid, Suit preferredTrump) {
+  const Applying applying(applying_);
+  auto& deal = state_.deal;
+  if (state_.phase != Phase::Bidding || seat != deal.Bidder) return InputResult::Ignored;
+  if (!legalBids(state_).allows(bid)) return InputResult::Ignored;
+  if (preferredTrump != Suit::None) deal.PreferredTrump[seat] = preferredTrump;
+  deal.Bids[seat] = bid;
+  deal.BidTotal += bid;
+  tell(GameEventKind::BidMade, seat, bid);
+  nextBidder();
+  return InputResult::Applied;
+}
+
+InputResult Game::nameTrump(int seat, Suit suit) {
+  const Applying applying(applying_);
+  auto& deal = state_.deal;
+  if (state_.phase != Phase::NamingTrump || seat != deal.AuctionWinner || suit == Suit::None) {
+    return InputResult::Ignored;
+  }
+  deal.PreferredTrump[seat] = suit;
+  deal.TrumpSuit = suit;
+  deal.TrumpStrength = kAsStrength;
+  deal.TrumpShown = true;
+  tell(GameEventKind::TrumpNamed, seat, 0, Card{suit, kAsStrength});
+  startPlay();
+  return InputResult::Applied;
+}
+
+InputResult Game::playCard(int seat, int slot) {
+  const Applying applying(applying_);
   auto& deal = state_.deal;
   auto& trick = state_.trick;
+  if (state_.phase != Phase::Playing || seat != trick.Turn || slot < 1 ||
+      slot > deal.CardsThisDeal || deal.Played[seat][slot]) {
+    return InputResult::Ignored;
+  }
+  if (!IsLegalPlay(state_, seat, slot)) {
+    tell(GameEventKind::CardRefused, seat, slot);
+    return InputResult::Refused;
+  }
   const Card card = deal.Hands[seat][slot];
   trick.TrickCards[deal.TurnPosition] = card;
   deal.Played[seat][slot] = true;
@@ -405,96 +182,202 @@ void Game::RecordCard(int seat, int slot) {
     trick.LedSuit = card.suit;
     trick.LedStrength = card.strength;
   }
+  if (!state_.table.RevealHands) hideOneBack(seat);
+  // The human's card takes the last trick's winner out of red.
+  if (seat == kHumanSeat) trick.Highlighted.reset();
+  trick.HasPlayed[seat] = true;
+  trick.Turn = trick.TrickLeader;
+  tell(GameEventKind::CardPlayed, seat, slot, card);
+  nextTurn();
+  return InputResult::Applied;
 }
 
-void Game::HideOneBack(int seat) {
-  if (seat == kHumanSeat) return;
-  const int m = state_.deal.CardsThisDeal;
-  const int first = (seat - 2) * m + 1;
-  if (first + m > static_cast<int>(backVisible_.size())) return;
-  const auto visible = [&](int index) { return backVisible_[index]; };
-  bool any = false;
-  for (int i = first; i < first + m; ++i) any = any || visible(i);
-  if (!any) return;
-  int index = 0;
-  do {
-    index = first - 1 + drawOneTo(random_, m);
-  } while (!visible(index));
-  view_.hideCardBack(index);
-  backVisible_[index] = false;
-}
+// ---- The deal ----
 
-void Game::CardClicked(int imageIndex) {
+void Game::StartDeal() {
+  auto& game = state_.game;
   auto& deal = state_.deal;
   auto& trick = state_.trick;
-  if (!trick.AwaitingHumanCard) return;
-  const auto generation = generation_;
 
-  int slot = 0;
-  for (int i = 1; i <= deal.CardsThisDeal; ++i) {
-    if (deal.HumanCardImage[i] == imageIndex && !deal.Played[kHumanSeat][i]) {
-      slot = i;
+  const bool withTwos = game.options.usarDoses;
+  RefillDeck(deal, withTwos);
+
+  const int d = ++game.CurrentDeal;
+  deal.CardsThisDeal = game.schedule.cardsOfDeal(d);
+  deal.DealTypeThisDeal = game.schedule.typeOfDeal(d);
+  const int m = deal.CardsThisDeal;
+  const DealType type = deal.DealTypeThisDeal;
+  if (d == 1) writeDealLabels();
+
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    deal.Bids[seat] = -1;
+    deal.TricksWon[seat] = 0;
+    deal.Hands[seat] = {};
+    deal.Played[seat] = {};
+    for (int slot = 1; slot <= m; ++slot) {
+      const Card card = DrawCard(deal, random_);
+      deal.Hands[seat][slot] = card;
+      if (seat == kHumanSeat) deal.HumanCardImage[slot] = CardImageIndex(card);
     }
   }
-  if (slot == 0) return;
-  if (!IsLegalPlay(state_, slot)) {
-    view_.showMessage("No es una carta válida.");
+
+  // The trump card: drawn while cards remain, else the dealer's (still Mano's) last card.
+  const Card trumpCard =
+      (withTwos && m == 9) || m < 9 ? DrawCard(deal, random_) : deal.Hands[game.Mano][m];
+  deal.TurnedUpCard = trumpCard;
+  deal.TrumpSuit = trumpCard.suit;
+  deal.TrumpStrength = trumpCard.strength;
+  if (type == DealType::Oros) {
+    deal.TrumpSuit = Suit::Oros;
+    deal.TrumpStrength = kAsStrength;
+  }
+  const bool noTrumpYet = type == DealType::Libre || type == DealType::Subastada;
+  if (noTrumpYet) {
+    deal.TrumpSuit = Suit::None;
+    deal.TrumpStrength = 0;
+  }
+  deal.TrumpShown = !noTrumpYet && type != DealType::Ciega;
+
+  for (int seat = 1; seat <= kSeats; ++seat) sortSeatHand(deal, seat);
+  deal.TricksShown = false;
+  trick.Highlighted.reset();
+
+  game.Mano = nextSeat(game.Mano);
+  trick.TrickLeader = game.Mano;
+  trick.TricksPlayed = 0;
+  deal.BidTotal = 0;
+  // An abandoned deal may have left a trick open.
+  trick.HasPlayed = {};
+  trick.TrickCards = {};
+  trick.LedSuit = Suit::None;
+  trick.LedStrength = 0;
+  trick.Winner = 0;
+  deal.HandsRevealed = state_.table.RevealHands;
+  deal.BackShown = {};
+  for (int seat = 2; seat <= kSeats; ++seat) {
+    for (int back = 1; back <= m; ++back) deal.BackShown[seat][back] = !state_.table.RevealHands;
+  }
+  tell(GameEventKind::Dealt);
+  nextBidder();
+}
+
+void Game::writeDealLabels() {
+  auto& game = state_.game;
+  for (int d = 1; d <= game.schedule.mintManos; ++d) {
+    game.ScoreLines[d] = dealLabel(game.schedule.cardsOfDeal(d), game.schedule.typeOfDeal(d));
+  }
+  game.ScoreLines[1] = firstDealLine(game.ScoreLines[1]);
+}
+
+// ---- Bidding ----
+
+// Bids come strictly in order from the mano: the next bidder is the first without a bid.
+void Game::nextBidder() {
+  auto& deal = state_.deal;
+  const int mano = state_.game.Mano;
+  int bidder = mano;
+  for (int i = 0; i < kSeats; ++i, bidder = nextSeat(bidder)) {
+    if (deal.Bids[bidder] != -1) continue;
+    deal.Bidder = bidder;
+    deal.TurnPosition = ((bidder - mano) % kSeats + kSeats) % kSeats;
+    state_.phase = Phase::Bidding;
+    tell(GameEventKind::BidRequested, bidder);
     return;
   }
-  // Cleared before any event is handled, so a second click cannot play a second card.
-  trick.AwaitingHumanCard = false;
-  RecordCard(kHumanSeat, slot);
-  view_.placeCard(imageIndex, kHumanTrickPlace);
-  view_.markPlayed(imageIndex);
-  view_.processEvents();
-  if (stale(generation)) return;
-  trick.HasPlayed[kHumanSeat] = true;
-  trick.Turn = trick.TrickLeader;
-  view_.hideMessage();
-  view_.setTrickWinner(std::nullopt);
-  view_.processEvents();
-  if (stale(generation)) return;
-  PlayLoop();
+  endBidding();
+}
+
+void Game::endBidding() {
+  auto& deal = state_.deal;
+  if (deal.DealTypeThisDeal != DealType::Subastada) {
+    startPlay();
+    return;
+  }
+  // Ties go to the seat that bid first.
+  const int mano = state_.game.Mano;
+  int winner = mano;
+  int seat = mano;
+  for (int i = 1; i < kSeats; ++i) {
+    seat = nextSeat(seat);
+    if (deal.Bids[seat] > deal.Bids[winner]) winner = seat;
+  }
+  deal.AuctionWinner = winner;
+  state_.phase = Phase::NamingTrump;
+  tell(GameEventKind::TrumpRequested, winner);
+}
+
+void Game::startPlay() {
+  auto& deal = state_.deal;
+  auto& trick = state_.trick;
+  trick.HasPlayed = {};
+  trick.Turn = state_.game.Mano;
+  trick.TrickCards = {};
+  deal.TricksShown = true;
+  trick.Highlighted.reset();
+  if (deal.DealTypeThisDeal == DealType::Ciega) deal.TrumpShown = true;
+  nextTurn();
+}
+
+// ---- Trick play ----
+
+// The turn walks from the trick's leader to the first seat that has not played.
+void Game::nextTurn() {
+  auto& deal = state_.deal;
+  auto& trick = state_.trick;
+  deal.TurnPosition = 1;
+  while (trick.HasPlayed[trick.Turn] && deal.TurnPosition < 5) {
+    trick.Turn = nextSeat(trick.Turn);
+    ++deal.TurnPosition;
+  }
+  if (deal.TurnPosition == 5) {
+    ResolveTrick();
+    return;
+  }
+  state_.phase = Phase::Playing;
+  tell(GameEventKind::CardRequested, trick.Turn);
+}
+
+// A computer's hand shrinks by a random back, not the one at the card's slot.
+void Game::hideOneBack(int seat) {
+  if (seat == kHumanSeat) return;
+  auto& backs = state_.deal.BackShown[seat];
+  const int m = state_.deal.CardsThisDeal;
+  if (std::none_of(backs.begin() + 1, backs.begin() + 1 + m, [](bool shown) { return shown; })) {
+    return;
+  }
+  int back = 0;
+  do {
+    back = drawOneTo(random_, m);
+  } while (!backs[back]);
+  backs[back] = false;
 }
 
 void Game::ResolveTrick() {
-  auto& deal = state_.deal;
   auto& trick = state_.trick;
-  const int position = WinningPosition(trick.TrickCards, deal.TrumpSuit);
+  const int position = WinningPosition(trick.TrickCards, state_.deal.TrumpSuit);
   int winner = trick.TrickLeader - (position - 1);
   if (winner < 1) winner += kSeats;
-  const int won = ++deal.TricksWon[winner];
-  view_.setTricks(winner, won);
-  view_.setTrickWinner(winner);
-  trick.TrickLeader = winner;
-  trick.Turn = winner;
+  ++state_.deal.TricksWon[winner];
+  trick.Winner = winner;
+  trick.Highlighted = winner;
+  state_.phase = Phase::TrickComplete;
+  tell(GameEventKind::TrickWon, winner);
 }
 
 void Game::ClearTrick() {
   auto& trick = state_.trick;
-  pause_.wait(kTrickPauseSeconds);
-  for (int k = 1; k <= kSeats; ++k) {
-    auto& card = trick.TrickCards[k];
-    if (card.suit != Suit::None) view_.hideCard(CardImageIndex(card));
-    card = {};
-    trick.HasPlayed[k] = false;
-  }
+  trick.TrickLeader = trick.Winner;
+  trick.Turn = trick.Winner;
+  trick.Winner = 0;
+  trick.TrickCards = {};
+  trick.HasPlayed = {};
   trick.LedSuit = Suit::None;
   trick.LedStrength = 0;
-}
-
-void Game::EndDeal() {
-  auto& game = state_.game;
-  ScoreDeal();
-  view_.removeCardBacks();
-  backVisible_.assign(1, false);
-  game.mbolVerPuntos = true;
-  if (game.CurrentDeal < game.schedule.mintManos) {
-    AnnounceNextDeal();
-    view_.showContinue();
-    awaitingContinue_ = true;
+  tell(GameEventKind::TrickCleared);
+  if (++trick.TricksPlayed < state_.deal.CardsThisDeal) {
+    nextTurn();
   } else {
-    EndGame();
+    ScoreDeal();
   }
 }
 
@@ -505,11 +388,10 @@ void Game::ScoreDeal() {
   const auto& deal = state_.deal;
   PerSeat<int> points{};
   for (int seat = 1; seat <= kSeats; ++seat) {
-    points[seat] =
-        dealPoints(deal.Bids[seat], deal.TricksWon[seat], deal.TrumpSuit, game.gstrOpciones);
+    points[seat] = dealPoints(deal.Bids[seat], deal.TricksWon[seat], deal.TrumpSuit, game.options);
     state_.players.scores[seat] += points[seat];
-    view_.setScore(seat, state_.players.scores[seat]);
   }
+  game.DealPoints.push_back(points);
 
   const auto d = static_cast<std::size_t>(game.CurrentDeal);
   if (game.ScoreLines.size() < d + 2) game.ScoreLines.resize(d + 2);
@@ -524,43 +406,33 @@ void Game::ScoreDeal() {
   }
   game.ScoreLines[d] = std::move(lines.entryLine);
   game.ScoreLines[d + 1] = std::move(lines.totalsLine);
+  game.mbolVerPuntos = true;
+  state_.deal.BackShown = {};
+  state_.phase = Phase::DealScored;
+  tell(GameEventKind::DealScored);
 }
 
-void Game::EndGame() {
-  const auto generation = generation_;
-  view_.message(rankingText(state_.players.names, state_.players.scores), MessageIcon::None);
-  if (stale(generation)) return;
-  view_.setDealInfo("", "", "");
-  view_.setTrumpVisible(false);
-  state_.game.mbolFinito = true;
-  ShowScoreSheet();
-}
-
-void Game::ShowScoreSheet() {
-  if (!state_.game.mbolVerPuntos) {
-    view_.message("Aún no hay puntuación.", MessageIcon::Information);
+void Game::finishDeal() {
+  auto& game = state_.game;
+  if (game.CurrentDeal < game.schedule.mintManos) {
+    AnnounceNextDeal();
     return;
   }
-  view_.showScoreSheet(state_);
+  state_.deal.TrumpShown = false;
+  game.mbolFinito = true;
+  state_.phase = Phase::GameOver;
+  tell(GameEventKind::GameOver);
 }
 
-// ---- Table events outside the flow ----
+// ---- The table's gesture ----
 
-void Game::GameMenuOpened() {
+void Game::gameMenuOpened() {
   state_.table.RevealArmed = false;
 }
 
-void Game::RevealGesture() {
+void Game::revealGesture() {
   if (!state_.table.RevealArmed || state_.table.RevealHands) return;
   state_.table.RevealHands = true;
-  view_.showRevealSign();
-}
-
-void Game::Abandon() {
-  ++generation_;
-  state_.trick.AwaitingHumanCard = false;
-  awaitingBid_ = false;
-  awaitingContinue_ = false;
 }
 
 }  // namespace vantrel

@@ -1,77 +1,80 @@
 #pragma once
-// The deal cycle: new game, dealing, bidding, trick play, scoring, end of game.
-// Each entry point runs until it needs the human and then returns; the table's
-// handlers call the next one. A generation number ties every running step to its
-// game, so a deal abandoned by "Nuevo" stops at its next step.
-#include <array>
-#include <cstdint>
-#include <optional>
-#include <vector>
+// The deal as a state machine. `Game` holds the state and its phase; each input checks
+// the phase and the legal set, changes the state, tells the listener what changed and
+// returns. Nothing here waits, asks a window or calls a player: the caller owns the
+// timing and asks the seats (see turns.h).
+#include <string>
 
-#include "game_state.h"
-#include "pause.h"
-#include "random_source.h"
-#include "seat_player.h"
-#include "table_view.h"
+#include "engine/game_events.h"
+#include "engine/game_state.h"
+#include "engine/random_source.h"
 
 namespace vantrel {
 
+// Everything the set-up dialog decides when it is confirmed.
+struct GameSetup {
+  PerSeat<std::string> names;  // seats 1..4, trimmed
+  Schedule schedule;
+  RuleOptions options;
+  int mintPartida = 0;
+};
+
+enum class InputResult {
+  Applied,
+  Refused,  // a card the rules forbid: the seat is asked again
+  Ignored,  // not the phase, not the seat, or not a choice on offer
+};
+
+// "Siguiente ronda: 5 carta(s). NORMAL.": the caption of the deal after CurrentDeal.
+std::string nextDealCaption(const GameState& state);
+
 class Game {
  public:
-  // players[s] decides for seat s; a null players[1] is the human at the table.
-  // players[0] is unused. All references must outlive the game.
-  Game(TableView& view, RandomSource& random, Pause& pause, PerSeat<SeatPlayer*> players);
+  // `random` must outlive the game; `listener` may be null.
+  explicit Game(RandomSource& random, GameListener* listener = nullptr)
+      : random_(random), listener_(listener) {}
 
-  GameState& state() { return state_; }
   const GameState& state() const { return state_; }
+  void setListener(GameListener* listener) { listener_ = listener; }
 
-  // Table events.
-  void NewGame();                    // MnuNew
-  void StartDeal();                  // cmdContinuar
-  void HumanBid(int k);              // cmdBazas k
-  void CardClicked(int imageIndex);  // imgCarta_Click
-  void ShowScoreSheet();             // MnuPuntos
-  void GameMenuOpened();             // MnuGame: the reveal gesture is no longer armed
-  void RevealGesture();              // the hidden gesture was made on the table
-  void Abandon();                    // the window closes: nothing running may continue
+  // A new game from the set-up, in any phase: whatever was running is over. Throws
+  // std::invalid_argument for a schedule the deck cannot deal.
+  void beginGame(const GameSetup& setup);
+  // Stops the game where it stands (the table closes): no input is taken any more.
+  void abandon();
 
-  // The set-up for a game without the dialog (the simulator, tests): what NewGame does
-  // after the dialog closes.
-  void BeginGame(const GameSetup& setup);
+  // The inputs.
+  InputResult advance();  // WaitingForDeal: deal; TrickComplete: clear; DealScored: go on
+  InputResult bid(int seat, int bid, Suit preferredTrump = Suit::None);
+  InputResult nameTrump(int seat, Suit suit);
+  InputResult playCard(int seat, int slot);
+
+  // The table's hidden gesture and the menu that ends its chance.
+  void gameMenuOpened();
+  void revealGesture();
 
  private:
   void ResetGame();
   void AnnounceNextDeal();
-  void WriteDealLabels();
-  void SortAndShowHand(int seat);
-  void RunBidding();
-  void HumanTurnToBid();
-  void EndBidding();
-  void PlayLoop();
-  void RecordCard(int seat, int slot);
-  void HideOneBack(int seat);
+  void StartDeal();
+  void writeDealLabels();
+  void nextBidder();
+  void endBidding();
+  void startPlay();
+  void nextTurn();
+  void hideOneBack(int seat);
   void ResolveTrick();
   void ClearTrick();
-  void EndDeal();
   void ScoreDeal();
-  void EndGame();
-  bool isHuman(int seat) const { return seat == kHumanSeat && players_[kHumanSeat] == nullptr; }
-  // True once "Nuevo" or closing the window replaced the game that `generation` ran.
-  bool stale(std::uint64_t generation) const { return generation != generation_; }
+  void finishDeal();
+  void tell(GameEventKind kind, int seat = 0, int value = 0, Card card = {});
+  // Marks an input being applied; an input from inside one of its events throws.
+  class Applying;
 
   GameState state_;
-  TableView& view_;
   RandomSource& random_;
-  Pause& pause_;
-  PerSeat<SeatPlayer*> players_;
-  std::uint64_t generation_ = 0;
-  // Inputs the table may deliver only while the engine waits for them.
-  bool awaitingContinue_ = false;
-  bool awaitingBid_ = false;
-  int bidButtons_ = 0;
-  std::optional<int> forbiddenBid_;
-  // Visibility of imgTrasera 1..3N (index 0, the template, unused).
-  std::vector<bool> backVisible_{false};
+  GameListener* listener_;
+  bool applying_ = false;
 };
 
 }  // namespace vantrel

@@ -14,9 +14,9 @@ int Schedule::cardsOfDeal(int deal) const {
   return cards;
 }
 
-char Schedule::typeOfDeal(int deal) const {
-  if (deal < 1 || static_cast<std::size_t>(deal) > mstrTipJug.size()) return '\0';
-  return mstrTipJug[static_cast<std::size_t>(deal - 1)];
+DealType Schedule::typeOfDeal(int deal) const {
+  if (deal < 1 || static_cast<std::size_t>(deal) > mstrTipJug.size()) return dealTypeOf('\0');
+  return dealTypeOf(mstrTipJug[static_cast<std::size_t>(deal - 1)]);
 }
 
 }  // namespace vantrel

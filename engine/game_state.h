@@ -1,13 +1,16 @@
 #pragma once
-// The one record of the game and of the deal in progress. Field names follow the
-// rules' own vocabulary so that each step of the flow reads like its description.
+// The one record of the game and of the deal in progress, with the phase of the deal.
+// Field names follow the rules' own vocabulary so that each step of the flow reads like
+// its description. Only Game changes it; everyone else reads it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "cards.h"
-#include "options.h"
+#include "engine/cards.h"
+#include "engine/deal_type.h"
+#include "engine/options.h"
 
 namespace vantrel {
 
@@ -29,6 +32,25 @@ using PerPosition = std::array<T, kSeats + 1>;  // trick positions 1..4, index 0
 // A score sheet holds at least this many lines: header, up to 99 deals, the totals.
 constexpr int kMinScoreLines = 101;
 
+// Where the deal stands, and so which input the game takes next:
+//
+//   NoGame --beginGame--> WaitingForDeal --continue--> Bidding(seat) --bid--> ...
+//   Bidding(last) --bid--> NamingTrump(winner) (auction deals) --trump--> Playing(mano)
+//   Bidding(last) --bid--> Playing(mano)
+//   Playing(seat) --card--> Playing(next) | TrickComplete
+//   TrickComplete --continue--> Playing(winner) | DealScored
+//   DealScored --continue--> WaitingForDeal | GameOver
+enum class Phase : std::uint8_t {
+  NoGame,
+  WaitingForDeal,
+  Bidding,
+  NamingTrump,
+  Playing,
+  TrickComplete,
+  DealScored,
+  GameOver,
+};
+
 // The deal schedule: two digits of cards and one DealType letter per deal.
 struct Schedule {
   std::string mstrNumCart;
@@ -36,13 +58,12 @@ struct Schedule {
   int mintManos = 0;
 
   int cardsOfDeal(int deal) const;  // deal counted from 1
-  char typeOfDeal(int deal) const;
+  DealType typeOfDeal(int deal) const;
 };
 
 struct GameProgress {
   Schedule schedule;
   int mintPartida = 0;
-  std::string mstrCamino;  // program folder, ends in '/'
   int mintMaximo = 0;
   int mintMinimo = 0;
   bool mbolFinito = false;
@@ -50,65 +71,52 @@ struct GameProgress {
   int CurrentDeal = 0;
   int Mano = 0;
   std::vector<std::string> ScoreLines = std::vector<std::string>(kMinScoreLines);
-  OptionValues gstrOpciones{"S", "N", "N", "N"};
+  // The points of every scored deal by seat, in order: what the graph is drawn from.
+  std::vector<PerSeat<int>> DealPoints;
+  RuleOptions options;
 };
 
-// What the table's labels show of the players; the labels only display it.
+// What the table's labels show of the players.
 struct Players {
   PerSeat<std::string> names;  // lblJugador captions
   PerSeat<int> scores{};       // lblPuntos
-  bool shown = false;          // lblJugador visible: a game has been set up
+  bool shown = false;          // a game has been set up
 };
 
 struct DealState {
   int CardsThisDeal = 0;
-  char DealTypeThisDeal = 0;
+  DealType DealTypeThisDeal = DealType::Normal;
   Suit TrumpSuit = Suit::None;
   Strength TrumpStrength = 0;
+  Card TurnedUpCard;        // turned up or taken from the dealer, before the type has its say
+  bool TrumpShown = false;  // imgTriunfo visible
   std::array<std::uint8_t, kDeckSize + 1> Deck{};  // 1: can still be drawn
   PerSeat<PerSlot<Card>> Hands{};
   PerSeat<PerSlot<bool>> Played{};
   PerSlot<int> HumanCardImage{};
   PerSeat<int> Bids{};
   PerSeat<int> TricksWon{};
+  bool TricksShown = false;  // lblHechas show the counts: the bidding is over
   int BidTotal = 0;
   int Bidder = 0;
   int TurnPosition = 0;
+  int AuctionWinner = 0;
   PerSeat<Suit> PreferredTrump{};  // persists across deals and games
+  bool HandsRevealed = false;      // dealt face up: RevealHands takes effect from a new deal
+  // A computer seat's card backs, back 1..CardsThisDeal; one random back goes per card.
+  PerSeat<PerSlot<bool>> BackShown{};
 };
 
 struct TrickState {
   int Turn = 0;
-  int TrickLeader = 0;
+  int TrickLeader = 0;  // leads the trick until it is cleared; then the winner does
   int TricksPlayed = 0;
   PerSeat<bool> HasPlayed{};
   PerPosition<Card> TrickCards{};
   Suit LedSuit = Suit::None;
   Strength LedStrength = 0;
-  bool AwaitingHumanCard = false;
-  bool CandidateWins = false;
-  bool CandidateLegal = false;
-  int ChosenSlot = -1;
-};
-
-struct HandAnalysis {
-  PerSeat<int> TrumpCount{};
-  PerSeat<int> LedSuitCount{};
-  PerSeat<int> OtherSuitCount{};
-  PerSeat<PerSlot<Strength>> TrumpStrengths{};
-  PerSeat<PerSlot<Strength>> LedSuitStrengths{};
-};
-
-struct BidEstimate {
-  int SureTricks = 0;
-  int HalfTricks = 0;
-  int ThirdTricks = 0;
-};
-
-struct DrawResult {
-  int DrawnCard = 0;
-  Suit DrawnSuit = Suit::None;
-  Strength DrawnStrength = 0;
+  int Winner = 0;                  // of the complete trick, while it lies on the table
+  std::optional<int> Highlighted;  // the last winner's name in red
 };
 
 struct TableFlags {
@@ -117,16 +125,26 @@ struct TableFlags {
 };
 
 struct GameState {
+  Phase phase = Phase::NoGame;
   GameProgress game;
   Players players;
   DealState deal;
   TrickState trick;
-  HandAnalysis analysis;
-  BidEstimate estimate;
-  DrawResult drawn;
   TableFlags table;
 
-  bool option(Option o) const { return isOn(game.gstrOpciones, o); }
+  // The seat whose answer the phase waits for; 0 when none does.
+  int seatToAct() const {
+    switch (phase) {
+      case Phase::Bidding:
+        return deal.Bidder;
+      case Phase::NamingTrump:
+        return deal.AuctionWinner;
+      case Phase::Playing:
+        return trick.Turn;
+      default:
+        return 0;
+    }
+  }
 };
 
 }  // namespace vantrel

@@ -49,7 +49,7 @@ void appendBlock(Schedule& schedule, std::string_view name, const BlockStrings& 
   if (button == kBlockButtons.end()) return;
   const std::string_view cards = cardsOf(button->shape, strings);
   schedule.mstrNumCart += cards;
-  schedule.mstrTipJug.append(cards.size() / 2, button->dealType);
+  schedule.mstrTipJug.append(cards.size() / 2, letterOf(button->dealType));
 }
 
 }  // namespace

@@ -20,18 +20,18 @@ struct BlockButton {
   std::string_view caption;  // the block's name, as listed and saved
   std::string_view toolTip;
   BlockShape shape;
-  char dealType;  // the DealType letter of every deal of the block
+  DealType dealType;  // of every deal of the block
 };
 // cmdJugada 0..7.
 inline constexpr std::array<BlockButton, 8> kBlockButtons{{
-    {"Subir", "4 rondas de 1 carta y se va subiendo.", BlockShape::Subir, 'N'},
-    {"Bajar", "Se va bajando y al final 4 rondas de 1 carta.", BlockShape::Bajar, 'N'},
-    {"Todas", "Se reparten todas. Con triunfo.", BlockShape::Todas, 'N'},
-    {"Ciega", "Se pide sin ver el triunfo.", BlockShape::Todas, 'C'},
-    {"Subasta", "Se pide sin ver el triunfo.", BlockShape::Todas, 'S'},
-    {"Oros", "Se reparten todas y pinta Oros.", BlockShape::Todas, 'O'},
-    {"Nula", "Todos se piden 0 bazas.", BlockShape::Todas, 'U'},
-    {"Libre", "No hay triunfos.", BlockShape::Todas, 'L'},
+    {"Subir", "4 rondas de 1 carta y se va subiendo.", BlockShape::Subir, DealType::Normal},
+    {"Bajar", "Se va bajando y al final 4 rondas de 1 carta.", BlockShape::Bajar, DealType::Normal},
+    {"Todas", "Se reparten todas. Con triunfo.", BlockShape::Todas, DealType::Normal},
+    {"Ciega", "Se pide sin ver el triunfo.", BlockShape::Todas, DealType::Ciega},
+    {"Subasta", "Se pide sin ver el triunfo.", BlockShape::Todas, DealType::Subastada},
+    {"Oros", "Se reparten todas y pinta Oros.", BlockShape::Todas, DealType::Oros},
+    {"Nula", "Todos se piden 0 bazas.", BlockShape::Todas, DealType::Nula},
+    {"Libre", "No hay triunfos.", BlockShape::Todas, DealType::Libre},
 }};
 
 // Game-type captions and the blocks each ready-made type lists (optJuego 0..3).

@@ -44,27 +44,9 @@ std::string signedText(int points) {
 
 }  // namespace
 
-std::string_view dealTypeWord(char type) {
-  switch (type) {
-    case 'N':
-      return "NORMAL";
-    case 'O':
-      return "OROS";
-    case 'S':
-      return "SUBASTADA";
-    case 'C':
-      return "CIEGA";
-    case 'L':
-      return "LIBRE";
-    case 'U':
-      return "NULA";
-    default:
-      return {};
-  }
-}
-
-std::string dealLabel(int cards, char type) {
-  std::string label = type == 'N' ? std::to_string(cards) : std::string(1, type);
+std::string dealLabel(int cards, DealType type) {
+  std::string label =
+      type == DealType::Normal ? std::to_string(cards) : std::string(1, letterOf(type));
   label.resize(kLabelWidth, ' ');
   return label;
 }
@@ -87,15 +69,15 @@ std::string firstDealLine(std::string_view label) {
   return line;
 }
 
-int dealPoints(int bid, int tricks, Suit trumpSuit, const OptionValues& options) {
+int dealPoints(int bid, int tricks, Suit trumpSuit, const RuleOptions& options) {
   int points = 0;
   if (tricks == bid) {
     points = 10 + 5 * bid;
   } else {
     const int off = bid - tricks;
-    points = (isOn(options, Option::DeMenosDoble) && off > 0 ? -10 : -5) * std::abs(off);
+    points = (options.deMenosDoble && off > 0 ? -10 : -5) * std::abs(off);
   }
-  if (isOn(options, Option::OrosDoble) && trumpSuit == Suit::Oros) points *= 2;
+  if (options.orosDoble && trumpSuit == Suit::Oros) points *= 2;
   return points;
 }
 

@@ -21,10 +21,8 @@ inline constexpr int kColumnWidth = 9;
 // The length of a line whose four columns all fit their width.
 inline constexpr int kStandardLineLength = kLabelWidth + 4 * kColumnWidth;
 
-// "NORMAL", "OROS", "SUBASTADA", "CIEGA", "LIBRE", "NULA"; empty for another letter.
-std::string_view dealTypeWord(char type);
 // "1  " .. "9  " and "10 " for normal deals, the letter and two spaces otherwise.
-std::string dealLabel(int cards, char type);
+std::string dealLabel(int cards, DealType type);
 // One column: the text padded to 9, or followed by one space when it does not fit.
 std::string scoreColumn(std::string_view text);
 // Line 0: three spaces and each name, trailing blanks removed, as a column.
@@ -34,7 +32,7 @@ std::string firstDealLine(std::string_view label);
 
 // Points of one seat for a deal: 10 + 5 x bid when met, -5 per trick off (-10 per trick
 // short with DEMENOSDOBLE), all doubled with OROSDOBLE when Oros is trump.
-int dealPoints(int bid, int tricks, Suit trumpSuit, const OptionValues& options);
+int dealPoints(int bid, int tricks, Suit trumpSuit, const RuleOptions& options);
 
 struct ScoredLines {
   std::string entryLine;   // the deal's line: each old total followed by the signed points

@@ -1,20 +1,23 @@
 #pragma once
-// Where a seat's decisions come from: the computer strategy, a test script, or the
-// human at the table (no SeatPlayer: the engine asks the table and waits for a click).
-#include "game_state.h"
+// Where a seat's decisions come from: the computer strategy, a test script, a hint for
+// the human. The engine never calls a player: whoever drives the game asks the seat whose
+// turn it is (answerTurn) and hands the answer in as an input, checked like a click.
+#include "engine/seat_view.h"
 
 namespace vantrel {
+
+struct BidChoice {
+  int bid = 0;
+  // The suit the seat would name should it win the auction; None keeps the one it had.
+  Suit preferredTrump = Suit::None;
+};
 
 class SeatPlayer {
  public:
   virtual ~SeatPlayer() = default;
-  // The seat's bid; state.deal.Bidder and TurnPosition name the bidder and its place.
-  virtual int bid(GameState& state) = 0;
-  // The slot to play; state.trick.Turn and TurnPosition name the seat and its place,
-  // and the seat's hand has just been analysed. The engine checks the card's legality.
-  virtual int chooseCard(GameState& state) = 0;
-  // The trump named by the seat after winning an auction.
-  virtual Suit nameTrump(GameState& state, int seat) = 0;
+  virtual BidChoice bid(const SeatView& view) = 0;
+  virtual int chooseCard(const SeatView& view) = 0;  // a hand slot
+  virtual Suit nameTrump(const SeatView& view) = 0;  // after winning an auction
 };
 
 }  // namespace vantrel

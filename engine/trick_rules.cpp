@@ -17,84 +17,101 @@ int winningPositionUpTo(const PerPosition<Card>& trick, int last, Suit trumpSuit
 }
 
 // Would any of the first `count` strengths of `suit` win the trick?
-bool anyWouldWin(GameState& state, Suit suit, const PerSlot<Strength>& strengths, int count) {
+bool anyWouldWin(const TrickView& trick, Suit suit, const PerSlot<Strength>& strengths, int count) {
   for (int k = count; k >= 1; --k) {
-    if (WouldWinTrick(state, Card{suit, strengths[k]})) return true;
+    if (WouldWinTrick(trick, Card{suit, strengths[k]})) return true;
   }
   return false;
 }
 
-bool decideLegality(GameState& state, const Card& candidate) {
-  const int seat = state.trick.Turn;
-  const HandAnalysis& a = state.analysis;
-  const Suit led = state.trick.LedSuit;
-  const Suit trump = state.deal.TrumpSuit;
-
-  if (state.deal.TurnPosition == 1) return true;
-
-  if (a.LedSuitCount[seat] > 0) {
-    if (candidate.suit != led) return false;
-    if (WouldWinTrick(state, candidate)) return true;
-    return !anyWouldWin(state, led, a.LedSuitStrengths[seat], a.LedSuitCount[seat]);
-  }
-
-  if (a.TrumpCount[seat] == 0) return true;
-
-  if (candidate.suit != trump) {
-    if (state.option(Option::FalloTriunfo)) return false;
-    return !anyWouldWin(state, trump, a.TrumpStrengths[seat], a.TrumpCount[seat]);
-  }
-
-  if (WouldWinTrick(state, candidate)) return true;
-  return !anyWouldWin(state, trump, a.TrumpStrengths[seat], a.TrumpCount[seat]);
-}
-
 }  // namespace
 
-void AnalyseHand(GameState& state, int seat) {
-  HandAnalysis& a = state.analysis;
-  const Suit trump = state.deal.TrumpSuit;
-  const Suit led = state.trick.LedSuit;
-  const auto& hand = state.deal.Hands[seat];
-  const auto& played = state.deal.Played[seat];
-  // Counted in locals: stores into the analysis could otherwise alias the hand, and this
-  // runs at every turn of every deal.
-  int trumps = 0;
-  int ledCards = 0;
-  int others = 0;
-  for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {
+HandAnalysis AnalyseHand(const PerSlot<Card>& hand, const PerSlot<bool>& played, int cards,
+                         Suit trump, Suit led) {
+  HandAnalysis a;
+  for (int slot = 1; slot <= cards; ++slot) {
     if (played[slot]) continue;
     const Card card = hand[slot];
-    if (card.suit == trump) a.TrumpStrengths[seat][++trumps] = card.strength;
-    if (card.suit == led) {
-      a.LedSuitStrengths[seat][++ledCards] = card.strength;
-    } else {
-      ++others;
-    }
+    if (card.suit == trump) a.TrumpStrengths[++a.TrumpCount] = card.strength;
+    if (card.suit == led) a.LedSuitStrengths[++a.LedSuitCount] = card.strength;
   }
-  a.TrumpCount[seat] = trumps;
-  a.LedSuitCount[seat] = ledCards;
-  a.OtherSuitCount[seat] = others;
+  return a;
 }
 
-bool WouldWinTrick(GameState& state, Card card) {
+HandAnalysis AnalyseHand(const GameState& state, int seat) {
+  return AnalyseHand(state.deal.Hands[seat], state.deal.Played[seat], state.deal.CardsThisDeal,
+                     state.deal.TrumpSuit, state.trick.LedSuit);
+}
+
+// The card played last takes the trick exactly when it beats the card winning so far:
+// higher in that card's suit, or a trump on another suit.
+bool WouldWinTrick(const TrickView& trick, Card card) {
+  if (trick.position == 1) return true;
+  const Card& best = trick.winning;
+  if (card.suit == best.suit) return card.strength > best.strength;
+  return card.suit == trick.trump;
+}
+
+bool IsLegalPlay(const TrickView& trick, const HandAnalysis& a, Card candidate) {
+  if (trick.position == 1) return true;
+
+  if (a.LedSuitCount > 0) {
+    if (candidate.suit != trick.led) return false;
+    if (WouldWinTrick(trick, candidate)) return true;
+    return !anyWouldWin(trick, trick.led, a.LedSuitStrengths, a.LedSuitCount);
+  }
+
+  if (a.TrumpCount == 0) return true;
+
+  if (candidate.suit != trick.trump) {
+    if (trick.falloTriunfo) return false;
+    return !anyWouldWin(trick, trick.trump, a.TrumpStrengths, a.TrumpCount);
+  }
+
+  if (WouldWinTrick(trick, candidate)) return true;
+  return !anyWouldWin(trick, trick.trump, a.TrumpStrengths, a.TrumpCount);
+}
+
+TrickView trickViewOf(const GameState& state) {
   const int position = state.deal.TurnPosition;
-  state.trick.TrickCards[position] = card;
-  const bool wins =
-      winningPositionUpTo(state.trick.TrickCards, position, state.deal.TrumpSuit) == position;
-  state.trick.CandidateWins = wins;
-  return wins;
+  const auto& cards = state.trick.TrickCards;
+  const Card winning =
+      position > 1 ? cards[winningPositionUpTo(cards, position - 1, state.deal.TrumpSuit)] : Card{};
+  return TrickView{winning, position, state.trick.LedSuit, state.deal.TrumpSuit,
+                   state.game.options.falloTriunfo};
 }
 
-bool IsLegalPlay(GameState& state, int slot) {
-  const Card candidate = state.deal.Hands[state.trick.Turn][slot];
-  const bool legal = decideLegality(state, candidate);
-  state.trick.CandidateLegal = legal;
+bool IsLegalPlay(const GameState& state, int seat, int slot) {
+  if (slot < 1 || slot > state.deal.CardsThisDeal || state.deal.Played[seat][slot]) return false;
+  if (state.deal.TurnPosition == 1) return true;  // a lead needs no analysis
+  return IsLegalPlay(trickViewOf(state), AnalyseHand(state, seat), state.deal.Hands[seat][slot]);
+}
+
+PerSlot<bool> legalCards(const GameState& state, int seat) {
+  PerSlot<bool> legal{};
+  const TrickView trick = trickViewOf(state);
+  const HandAnalysis analysis = AnalyseHand(state, seat);
+  for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {
+    legal[slot] = !state.deal.Played[seat][slot] &&
+                  IsLegalPlay(trick, analysis, state.deal.Hands[seat][slot]);
+  }
   return legal;
 }
 
 int WinningPosition(const PerPosition<Card>& trick, Suit trumpSuit) {
   return winningPositionUpTo(trick, kSeats, trumpSuit);
+}
+
+LegalBids legalBids(const GameState& state) {
+  const auto& deal = state.deal;
+  const int count = deal.DealTypeThisDeal == DealType::Nula ? 1 : deal.CardsThisDeal + 1;
+  std::optional<int> forbidden;
+  // The last bidder may not bring the bids to the number of tricks.
+  if (deal.CardsThisDeal >= deal.BidTotal && deal.TurnPosition == 1 &&
+      deal.CardsThisDeal - deal.BidTotal < count) {
+    forbidden = deal.CardsThisDeal - deal.BidTotal;
+  }
+  return LegalBids{count, forbidden};
 }
 
 }  // namespace vantrel

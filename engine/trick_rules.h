@@ -1,23 +1,56 @@
 #pragma once
 // The rules of a trick shared by the human's clicks, the computers' card choice and
-// their bidding. Legality never changes the hand analysis, so asking twice gives the
-// same answer.
-#include "game_state.h"
+// their bidding, as pure functions: nothing here writes to the game.
+#include "engine/game_state.h"
 
 namespace vantrel {
 
-// Fills the analysis of `seat` from its unplayed cards against LedSuit and TrumpSuit.
-void AnalyseHand(GameState& state, int seat);
+// One seat's unplayed cards against the led suit and the trump.
+struct HandAnalysis {
+  int TrumpCount = 0;
+  int LedSuitCount = 0;
+  PerSlot<Strength> TrumpStrengths{};  // entries 1..TrumpCount, in hand order
+  PerSlot<Strength> LedSuitStrengths{};
+};
 
-// Writes `card` into TrickCards at TurnPosition (it stays written) and tells whether it
-// would then be the winning card; also sets CandidateWins.
-bool WouldWinTrick(GameState& state, Card card);
+HandAnalysis AnalyseHand(const PerSlot<Card>& hand, const PerSlot<bool>& played, int cards,
+                         Suit trump, Suit led);
+// The analysis of `seat` in the deal as it stands.
+HandAnalysis AnalyseHand(const GameState& state, int seat);
 
-// May slot `slot` of Turn's hand be played at TurnPosition? Reads the analysis made at the
-// start of the turn; also sets CandidateLegal.
-bool IsLegalPlay(GameState& state, int slot);
+// The trick at the moment a card is asked for, as the rules need it: the card that wins
+// so far (none when leading) and where the next card goes.
+struct TrickView {
+  Card winning;      // of the cards at positions 1..position-1
+  int position = 1;  // of the card to be played
+  Suit led = Suit::None;
+  Suit trump = Suit::None;
+  bool falloTriunfo = false;
+};
+
+// Would `card`, played at the trick's position, be the winning card of the trick?
+bool WouldWinTrick(const TrickView& trick, Card card);
+
+// May `card` be played, given the analysis of the hand it comes from?
+bool IsLegalPlay(const TrickView& trick, const HandAnalysis& analysis, Card card);
+
+// The trick as it stands for the seat to play.
+TrickView trickViewOf(const GameState& state);
+// May slot `slot` of `seat`'s hand be played now? False for a played or empty slot.
+bool IsLegalPlay(const GameState& state, int seat, int slot);
+
+// Every slot of `seat`'s hand that may be played now: the legal set of the turn.
+PerSlot<bool> legalCards(const GameState& state, int seat);
 
 // The winning position 1..4 of a complete trick, by the same rule as WouldWinTrick.
 int WinningPosition(const PerPosition<Card>& trick, Suit trumpSuit);
+
+// The bids the seat at TurnPosition may make: 0..count-1 but `forbidden`.
+struct LegalBids {
+  int count = 0;
+  std::optional<int> forbidden;
+  bool allows(int bid) const { return bid >= 0 && bid < count && forbidden != bid; }
+};
+LegalBids legalBids(const GameState& state);
 
 }  // namespace vantrel

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <thread>
 
 #include "random.h"
 
@@ -16,13 +15,6 @@ double timeOfDay() {
   localtime_r(&t, &local);
   const double fraction = duration<double>(now.time_since_epoch()).count() - static_cast<double>(t);
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
-}
-
-void ClockPause::wait(double seconds) {
-  const double start = timeOfDay();
-  while (secondsBetween(start, timeOfDay()) < seconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
 }
 
 std::uint64_t seedFromClock() {

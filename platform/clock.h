@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/pause.h"
 
 namespace vantrel {
 
@@ -13,11 +12,5 @@ double timeOfDay();
 constexpr double secondsBetween(double start, double now) {
   return now >= start ? now - start : now + kSecondsPerDay - start;
 }
-
-// Waits on the time of day without handling any window event.
-class ClockPause final : public Pause {
- public:
-  void wait(double seconds) override;
-};
 
 }  // namespace vantrel

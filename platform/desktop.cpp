@@ -1,6 +1,5 @@
 #include "desktop.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -11,32 +10,62 @@
 
 namespace vantrel {
 
-bool QtDesktop::messageBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon) {
-  QMessageBox box(parent);
+namespace {
+
+void dress(QMessageBox& box, const QString& text, Desktop::Buttons buttons, Desktop::Icon icon) {
   box.setWindowTitle(kProgramTitle);
   box.setText(text);
   switch (icon) {
-    case Icon::None:
+    case Desktop::Icon::None:
       box.setIcon(QMessageBox::NoIcon);
       break;
-    case Icon::Information:
+    case Desktop::Icon::Information:
       box.setIcon(QMessageBox::Information);
       break;
-    case Icon::Warning:
+    case Desktop::Icon::Warning:
       box.setIcon(QMessageBox::Warning);
       break;
-    case Icon::Question:
+    case Desktop::Icon::Question:
       box.setIcon(QMessageBox::Question);
       break;
   }
-  if (buttons == Buttons::OkCancel) {
+  if (buttons == Desktop::Buttons::OkCancel) {
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Ok);
   } else {
     box.setStandardButtons(QMessageBox::Ok);
   }
   setSpanishButtonTexts(box);
+}
+
+}  // namespace
+
+bool QtDesktop::messageBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon) {
+  QMessageBox box(parent);
+  dress(box, text, buttons, icon);
   return box.exec() == QMessageBox::Ok;
+}
+
+void QtDesktop::openMessage(QWidget* parent, const QString& text, Icon icon,
+                            std::function<void()> closed) {
+  auto* box = new QMessageBox(parent);
+  dress(*box, text, Buttons::Ok, icon);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(box, &QDialog::finished, box, [closed = std::move(closed)] {
+    if (closed) closed();
+  });
+  box->open();
+}
+
+void QtDesktop::openQuestion(QWidget* parent, const QString& text,
+                             std::function<void(bool)> answered) {
+  auto* box = new QMessageBox(parent);
+  dress(*box, text, Buttons::OkCancel, Icon::Question);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(box, &QDialog::finished, box, [answered = std::move(answered)](int result) {
+    if (answered) answered(result == QMessageBox::Ok || result == QDialog::Accepted);
+  });
+  box->open();
 }
 
 void QtDesktop::openUrl(const QString& url) {
@@ -44,10 +73,6 @@ void QtDesktop::openUrl(const QString& url) {
                           ? QUrl(url)
                           : QUrl::fromLocalFile(url);
   QDesktopServices::openUrl(target);
-}
-
-void QtDesktop::processEvents() {
-  QCoreApplication::processEvents();
 }
 
 QSize QtDesktop::screenSizeTwips() const {

@@ -1,9 +1,9 @@
 #pragma once
-// The desktop services the windows need: message boxes, the shell, pending events and
-// the screen. Windows receive a Desktop so that tests can answer boxes and see what
-// would be opened without a real desktop.
+// The desktop services the windows need: message boxes, the shell and the screen. Windows receive a
+// Desktop so that tests can answer boxes and see what would be opened without a real desktop.
 #include <QSize>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -17,9 +17,16 @@ class Desktop {
   virtual ~Desktop() = default;
   // Modal, titled "Vantrel"; true when OK was pressed.
   virtual bool messageBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon) = 0;
+  // The same with an OK button, modal to its window, opened without waiting: `closed`
+  // runs when it is dismissed. For what the game shows in the middle of its flow.
+  virtual void openMessage(QWidget* parent, const QString& text, Icon icon,
+                           std::function<void()> closed) = 0;
+  // An OK/Cancel question with the question icon, the same way: `answered` gets true
+  // for OK.
+  virtual void openQuestion(QWidget* parent, const QString& text,
+                            std::function<void(bool)> answered) = 0;
   // Hands a file or a mailto:/http:// address to the desktop; returns at once.
   virtual void openUrl(const QString& url) = 0;
-  virtual void processEvents() = 0;
   virtual QSize screenSizeTwips() const = 0;
 };
 
@@ -27,8 +34,11 @@ class Desktop {
 class QtDesktop final : public Desktop {
  public:
   bool messageBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon) override;
+  void openMessage(QWidget* parent, const QString& text, Icon icon,
+                   std::function<void()> closed) override;
+  void openQuestion(QWidget* parent, const QString& text,
+                    std::function<void(bool)> answered) override;
   void openUrl(const QString& url) override;
-  void processEvents() override;
   QSize screenSizeTwips() const override;
 };
 

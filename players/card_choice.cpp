@@ -1,68 +1,78 @@
 #include "players/card_choice.h"
 
-#include "engine/trick_rules.h"
-
 namespace vantrel {
 
 namespace {
 
 bool passesFilter(SuitFilter filter, Suit suit, Suit trump) {
-  if (filter.code == SuitFilter::anySuit().code) return true;
-  if (filter.code == SuitFilter::anyButTrump().code) return suit != trump;
-  return toInt(suit) == filter.code;
+  switch (filter.kind) {
+    case SuitFilter::Kind::AnySuit:
+      return true;
+    case SuitFilter::Kind::AnyButTrump:
+      return suit != trump;
+    case SuitFilter::Kind::Only:
+      break;
+  }
+  return suit == filter.suit;
 }
 
 }  // namespace
 
-int PickCard(GameState& state, int seat, SuitFilter filter, PickMode mode) {
+int PickCard(const SeatView& view, const TrickView& trick, const HandAnalysis& analysis,
+             SuitFilter filter, PickMode mode) {
   const bool highest = mode == PickMode::Highest;
-  const bool leading = state.deal.TurnPosition == 1;
-  int best = highest ? -99 : 99;
-  state.trick.ChosenSlot = -1;
-  for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {
-    const Card card = state.deal.Hands[seat][slot];
+  const bool leading = view.turnPosition() == 1;
+  const Suit trump = view.trumpSuit();
+  // Beyond every strength, so the first qualifying card is taken.
+  Strength best = highest ? -99 : 99;
+  int chosen = -1;
+  for (int slot = 1; slot <= view.cards(); ++slot) {
+    const Card card = view.card(slot);
     const bool better = highest ? card.strength > best : card.strength < best;
-    // The legality test, the dearest condition, runs last: it has no effect on the analysis.
-    if (better && !state.deal.Played[seat][slot] &&
-        passesFilter(filter, card.suit, state.deal.TrumpSuit) &&
-        (leading || IsLegalPlay(state, slot))) {
-      state.trick.ChosenSlot = slot;
+    // The legality test, the dearest condition, runs last.
+    if (better && !view.played(slot) && passesFilter(filter, card.suit, trump) &&
+        (leading || view.isLegal(trick, analysis, slot))) {
+      chosen = slot;
       best = card.strength;
     }
   }
-  return state.trick.ChosenSlot;
+  return chosen;
 }
 
-int ChooseCard(GameState& state, int seat, int position) {
-  const int bid = state.deal.Bids[seat];
-  const int won = state.deal.TricksWon[seat];
+int ChooseCard(const SeatView& view) {
+  const int seat = view.seat();
+  const int bid = view.bid(seat);
+  const int won = view.tricksWon(seat);
   const bool needsTricks = won < bid;
-  const int trumps = state.analysis.TrumpCount[seat];
-  const SuitFilter trump = SuitFilter::only(state.deal.TrumpSuit);
-  state.trick.ChosenSlot = -1;
+  const HandAnalysis a = view.analysis();
+  const TrickView trick = view.trick();
+  const int trumps = a.TrumpCount;
+  const SuitFilter trump = SuitFilter::only(view.trumpSuit());
+  const auto pick = [&](SuitFilter filter, PickMode mode) {
+    return PickCard(view, trick, a, filter, mode);
+  };
 
-  if (position == 1) {
+  int chosen = -1;
+  if (view.turnPosition() == 1) {
     if (!needsTricks) {
-      PickCard(state, seat, trumps > 0 ? trump : SuitFilter::anySuit(), PickMode::Lowest);
+      chosen = pick(trumps > 0 ? trump : SuitFilter::anySuit(), PickMode::Lowest);
     } else if (won == bid - 1 && trumps >= 2) {
-      PickCard(state, seat, trump, PickMode::Lowest);
-    } else if (PickCard(state, seat, SuitFilter::anyButTrump(), PickMode::Highest) == -1) {
-      PickCard(state, seat, SuitFilter::anySuit(), PickMode::Highest);
+      chosen = pick(trump, PickMode::Lowest);
+    } else {
+      chosen = pick(SuitFilter::anyButTrump(), PickMode::Highest);
+      if (chosen == -1) chosen = pick(SuitFilter::anySuit(), PickMode::Highest);
     }
-  } else if (state.analysis.LedSuitCount[seat] > 0) {
-    PickCard(state, seat, SuitFilter::only(state.trick.LedSuit),
-             needsTricks ? PickMode::Highest : PickMode::Lowest);
+  } else if (a.LedSuitCount > 0) {
+    chosen =
+        pick(SuitFilter::only(view.ledSuit()), needsTricks ? PickMode::Highest : PickMode::Lowest);
   } else if (trumps > 0) {
-    PickCard(state, seat, trump, needsTricks ? PickMode::Lowest : PickMode::Highest);
+    chosen = pick(trump, needsTricks ? PickMode::Lowest : PickMode::Highest);
   } else {
-    PickCard(state, seat, SuitFilter::anySuit(),
-             needsTricks ? PickMode::Lowest : PickMode::Highest);
+    chosen = pick(SuitFilter::anySuit(), needsTricks ? PickMode::Lowest : PickMode::Highest);
   }
 
-  if (state.trick.ChosenSlot == -1) {
-    PickCard(state, seat, SuitFilter::anySuit(), PickMode::Lowest);
-  }
-  return state.trick.ChosenSlot;
+  if (chosen == -1) chosen = pick(SuitFilter::anySuit(), PickMode::Lowest);
+  return chosen;
 }
 
 }  // namespace vantrel

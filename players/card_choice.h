@@ -1,29 +1,30 @@
 #pragma once
 // The computer's card choice: highest or lowest card of a suit, by whether the seat
 // still needs tricks. Every candidate passes the same legality test as the human's click.
-#include "engine/game_state.h"
+#include "engine/seat_view.h"
 
 namespace vantrel {
 
 // Which cards a selection looks at: one suit, every suit, or every suit but the trump.
-// The codes are the strategy's own: 1..4 a suit, -1 any suit, -5 any suit but trump.
 struct SuitFilter {
-  int code = -1;
+  enum class Kind : std::uint8_t { AnySuit, AnyButTrump, Only };
+  Kind kind = Kind::AnySuit;
+  Suit suit = Suit::None;  // for Only; Suit::None matches no card
 
-  static constexpr SuitFilter anySuit() { return {-1}; }
-  static constexpr SuitFilter anyButTrump() { return {-5}; }
-  static constexpr SuitFilter only(Suit s) { return {toInt(s)}; }
+  static constexpr SuitFilter anySuit() { return {Kind::AnySuit, Suit::None}; }
+  static constexpr SuitFilter anyButTrump() { return {Kind::AnyButTrump, Suit::None}; }
+  static constexpr SuitFilter only(Suit s) { return {Kind::Only, s}; }
 };
 
-enum class PickMode { Highest = 99, Lowest = -99 };
+enum class PickMode : std::uint8_t { Highest, Lowest };
 
-// Sets ChosenSlot to the unplayed card of `seat` that passes the filter and is legal (or
-// any, when the seat leads), with the highest or lowest Strength; the earlier slot wins
-// ties. -1 when none qualifies. Returns ChosenSlot.
-int PickCard(GameState& state, int seat, SuitFilter filter, PickMode mode);
+// The unplayed card of the seat that passes the filter and is legal (or any, when the
+// seat leads), with the highest or lowest Strength; the earlier slot wins ties. -1 when
+// none qualifies.
+int PickCard(const SeatView& view, const TrickView& trick, const HandAnalysis& analysis,
+             SuitFilter filter, PickMode mode);
 
-// The strategy for `seat` (Turn) at `position` (TurnPosition), with the seat's hand just
-// analysed. Leaves a legal unplayed slot in ChosenSlot and returns it.
-int ChooseCard(GameState& state, int seat, int position);
+// The strategy for the seat to play: always a legal unplayed slot.
+int ChooseCard(const SeatView& view);
 
 }  // namespace vantrel

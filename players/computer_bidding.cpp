@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/trick_rules.h"
-
 namespace vantrel {
 
 namespace {
@@ -85,10 +83,10 @@ void twoCards(const BidView& v, BidEstimate& e) {
 }
 
 // Three and four cards: a high trump is a trick, any other trump or a side As a half.
-void shortHand(const GameState& state, int seat, Strength sureTrump, BidEstimate& e) {
-  const Suit trump = state.deal.TrumpSuit;
-  for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {
-    const Card& c = state.deal.Hands[seat][slot];
+void shortHand(const SeatView& view, Strength sureTrump, BidEstimate& e) {
+  const Suit trump = view.trumpSuit();
+  for (int slot = 1; slot <= view.cards(); ++slot) {
+    const Card c = view.card(slot);
     if (c.suit == trump) {
       if (c.strength >= sureTrump) {
         ++e.SureTricks;
@@ -101,12 +99,12 @@ void shortHand(const GameState& state, int seat, Strength sureTrump, BidEstimate
   }
 }
 
-void longHandWithTrump(const GameState& state, int seat, const BidView& v, BidEstimate& e) {
-  const Suit trump = state.deal.TrumpSuit;
+void longHandWithTrump(const SeatView& view, const BidView& v, BidEstimate& e) {
+  const Suit trump = view.trumpSuit();
   // BT <= m / 4 with m / 4 as a fraction.
   const bool secondBidderWithRoom = v.tp == 3 && 4 * v.bt <= v.m;
   for (int slot = 1; slot <= v.m; ++slot) {
-    const Card& c = state.deal.Hands[seat][slot];
+    const Card c = view.card(slot);
     if (c.strength == kAsStrength) {
       ++e.SureTricks;
     } else if (c.suit == trump) {
@@ -123,16 +121,16 @@ void longHandWithTrump(const GameState& state, int seat, const BidView& v, BidEs
   }
 }
 
-void longHandAsesAndTreses(const GameState& state, int seat, BidEstimate& e) {
-  for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {
-    if (state.deal.Hands[seat][slot].strength >= kTres) ++e.SureTricks;
+void longHandAsesAndTreses(const SeatView& view, BidEstimate& e) {
+  for (int slot = 1; slot <= view.cards(); ++slot) {
+    if (view.card(slot).strength >= kTres) ++e.SureTricks;
   }
 }
 
-void longHandAuction(GameState& state, int seat, BidEstimate& e) {
+void longHandAuction(const SeatView& view, BidEstimate& e) {
   PerSeat<int> highCardsBySuit{};  // indexed by suit 1..4
-  for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {
-    const Card& c = state.deal.Hands[seat][slot];
+  for (int slot = 1; slot <= view.cards(); ++slot) {
+    const Card c = view.card(slot);
     if (c.strength >= kRey) {
       ++e.SureTricks;
       ++highCardsBySuit[toInt(c.suit)];
@@ -142,61 +140,59 @@ void longHandAuction(GameState& state, int seat, BidEstimate& e) {
   for (int suit = 2; suit <= 4; ++suit) {
     if (highCardsBySuit[suit] > highCardsBySuit[best]) best = suit;
   }
-  state.deal.PreferredTrump[seat] = suitFromInt(best);
+  e.PreferredTrump = suitFromInt(best);
 
   int highestBid = 0;  // a seat that has not bid (-1) shows nothing, which counts as 0
-  for (int s = 1; s <= kSeats; ++s) highestBid = std::max(highestBid, state.deal.Bids[s]);
+  for (int s = 1; s <= kSeats; ++s) highestBid = std::max(highestBid, view.bid(s));
   if (highestBid == e.SureTricks) ++e.SureTricks;
 }
 
 }  // namespace
 
-void EstimateBid(GameState& state) {
-  const int seat = state.deal.Bidder;
-  const HandAnalysis& a = state.analysis;
+BidEstimate EstimateBid(const SeatView& view) {
+  const HandAnalysis a = view.analysis();
   BidView v;
-  v.m = state.deal.CardsThisDeal;
-  v.tp = state.deal.TurnPosition;
-  v.bt = state.deal.BidTotal;
-  v.t = a.TrumpCount[seat];
-  v.t1 = a.TrumpStrengths[seat][1];
-  v.t2 = a.TrumpStrengths[seat][2];
-  v.s1 = state.deal.Hands[seat][1].strength;
-  v.s2 = state.deal.Hands[seat][2].strength;
-  BidEstimate& e = state.estimate;
+  v.m = view.cards();
+  v.tp = view.turnPosition();
+  v.bt = view.bidTotal();
+  v.t = a.TrumpCount;
+  v.t1 = a.TrumpStrengths[1];
+  v.t2 = a.TrumpStrengths[2];
+  v.s1 = view.card(1).strength;
+  v.s2 = view.card(2).strength;
+  BidEstimate e;
 
   switch (v.m) {
     case 1:
       oneCard(v, e);
-      return;
+      return e;
     case 2:
       twoCards(v, e);
-      return;
+      return e;
     case 3:
-      shortHand(state, seat, kRey, e);
-      return;
+      shortHand(view, kRey, e);
+      return e;
     case 4:
-      shortHand(state, seat, kTres, e);
-      return;
+      shortHand(view, kTres, e);
+      return e;
     default:
       break;
   }
-  switch (state.deal.DealTypeThisDeal) {
-    case 'N':
-    case 'U':
-    case 'O':
-      longHandWithTrump(state, seat, v, e);
+  switch (view.dealType()) {
+    case DealType::Normal:
+    case DealType::Nula:
+    case DealType::Oros:
+      longHandWithTrump(view, v, e);
       break;
-    case 'L':
-    case 'C':
-      longHandAsesAndTreses(state, seat, e);
+    case DealType::Libre:
+    case DealType::Ciega:
+      longHandAsesAndTreses(view, e);
       break;
-    case 'S':
-      longHandAuction(state, seat, e);
-      break;
-    default:
+    case DealType::Subastada:
+      longHandAuction(view, e);
       break;
   }
+  return e;
 }
 
 int LastBidderLimit(int bid, int sureTricks, int bidTotal, int cards, int turnPosition) {
@@ -205,17 +201,14 @@ int LastBidderLimit(int bid, int sureTricks, int bidTotal, int cards, int turnPo
   return bid - 1 < 0 ? bid + 1 : bid - 1;
 }
 
-int ComputerBid(GameState& state) {
-  const int seat = state.deal.Bidder;
-  AnalyseHand(state, seat);
-  state.estimate = BidEstimate{};
-  EstimateBid(state);
+BidChoice ComputerBid(const SeatView& view) {
+  const BidEstimate e = EstimateBid(view);
   // An auction hand of nothing but As, Tres and Rey that ties the highest bid would
   // otherwise bid one trick more than it holds cards.
-  const int estimated = std::min(bidFromEstimate(state.estimate), state.deal.CardsThisDeal);
-  const int b = LastBidderLimit(estimated, state.estimate.SureTricks, state.deal.BidTotal,
-                                state.deal.CardsThisDeal, state.deal.TurnPosition);
-  return state.deal.DealTypeThisDeal == 'U' ? 0 : b;
+  const int estimated = std::min(bidFromEstimate(e), view.cards());
+  const int b =
+      LastBidderLimit(estimated, e.SureTricks, view.bidTotal(), view.cards(), view.turnPosition());
+  return BidChoice{view.dealType() == DealType::Nula ? 0 : b, e.PreferredTrump};
 }
 
 }  // namespace vantrel

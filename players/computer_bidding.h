@@ -1,13 +1,19 @@
 #pragma once
 // How a computer player turns its hand into a bid: a fixed rule table without randomness.
-#include "engine/game_state.h"
+#include "engine/seat_player.h"
 
 namespace vantrel {
 
-// Adds the bid estimate of state.deal.Bidder to state.estimate (which the caller zeroes)
-// from its hand, its analysis, TurnPosition and BidTotal. In auction deals of five cards
-// or more it also sets the bidder's PreferredTrump.
-void EstimateBid(GameState& state);
+struct BidEstimate {
+  int SureTricks = 0;
+  int HalfTricks = 0;
+  int ThirdTricks = 0;
+  // Set in auction deals of five cards or more: the suit the seat would name.
+  Suit PreferredTrump = Suit::None;
+};
+
+// The estimate of the seat to bid, from its hand, TurnPosition and the bids so far.
+BidEstimate EstimateBid(const SeatView& view);
 
 // floor(Half / 2 + Sure + Third / 3), computed without fractions.
 constexpr int bidFromEstimate(const BidEstimate& e) {
@@ -19,8 +25,7 @@ constexpr int bidFromEstimate(const BidEstimate& e) {
 // (one up if that is below 0). Any other bidder keeps its bid.
 int LastBidderLimit(int bid, int sureTricks, int bidTotal, int cards, int turnPosition);
 
-// The bid of the computer at state.deal.Bidder: analysis, estimate, the last bidder's limit
-// and the nil rule. Leaves the analysis and the estimate in the state; records nothing.
-int ComputerBid(GameState& state);
+// The bid of the seat to bid: estimate, the last bidder's limit and the nil rule.
+BidChoice ComputerBid(const SeatView& view);
 
 }  // namespace vantrel

@@ -5,18 +5,18 @@
 
 namespace vantrel {
 
-int ComputerPlayer::bid(GameState& state) {
-  return ComputerBid(state);
+BidChoice ComputerPlayer::bid(const SeatView& view) {
+  return ComputerBid(view);
 }
 
-int ComputerPlayer::chooseCard(GameState& state) {
-  return ChooseCard(state, state.trick.Turn, state.deal.TurnPosition);
+int ComputerPlayer::chooseCard(const SeatView& view) {
+  return ChooseCard(view);
 }
 
-Suit ComputerPlayer::nameTrump(GameState& state, int seat) {
-  Suit& preferred = state.deal.PreferredTrump[seat];
-  if (preferred == Suit::None) preferred = Suit::Oros;
-  return preferred;
+// A seat that never preferred a suit names Oros.
+Suit ComputerPlayer::nameTrump(const SeatView& view) {
+  const Suit preferred = view.preferredTrump();
+  return preferred == Suit::None ? Suit::Oros : preferred;
 }
 
 }  // namespace vantrel

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QValidator>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/utf8_text.h"
@@ -218,16 +219,12 @@ void frmConfig::buildControls() {
   for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
 }
 
-GameSetup frmConfig::run() {
+void frmConfig::ask(std::function<void(const GameSetup&)> confirmed) {
+  confirmed_ = std::move(confirmed);
   Form_Load();
   look::centreOnOwner(this);
+  open();
   cmdOk_->setFocus();
-  result_.reset();
-  exec();
-  if (result_) return *result_;
-  GameSetup none;
-  none.options = settings_.gstrOpciones;
-  return none;
 }
 
 void frmConfig::reject() {}
@@ -345,10 +342,11 @@ void frmConfig::cmdOk_Click() {
   GameSetup setup;
   for (std::size_t i = 0; i < 4; ++i) setup.names[i + 1] = settings_.gstrNombres[i];
   setup.schedule = *schedule;
-  setup.options = settings_.gstrOpciones;
+  setup.options = ruleOptionsOf(settings_.gstrOpciones);
   setup.mintPartida = settings_.mintPartida;
-  result_ = std::move(setup);
   accept();
+  // Taken first: the answer may open the dialog again.
+  if (auto confirmed = std::exchange(confirmed_, nullptr)) confirmed(setup);
 }
 
 int frmConfig::selectedGameType() const {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "engine/game.h"
 #include "engine/schedule.h"
-#include "engine/table_view.h"
 #include "settings/settings.h"
 
 class QCheckBox;
@@ -30,9 +30,9 @@ class frmConfig final : public QDialog {
   frmConfig(Desktop& desktop, SettingsValues& settings,
             std::function<void(const SettingsValues&)> save, QWidget* parent = nullptr);
 
-  // Shows the dialog modally, centred on its parent, and returns what OK decided. Should
-  // the loop end otherwise (only the program quitting does that), the schedule is empty.
-  GameSetup run();
+  // Opens the dialog, modal to its parent and centred on it, without waiting; OK hands
+  // what it decided to `confirmed`.
+  void ask(std::function<void(const GameSetup&)> confirmed);
 
  public slots:
   void reject() override;  // Escape: the dialog is left only through OK
@@ -68,7 +68,7 @@ class frmConfig final : public QDialog {
   QPushButton* cmdOk_ = nullptr;
 
   BlockStrings blocks_;  // mstrSubir, mstrBajar, mstrTodas, following "Usar los doses."
-  std::optional<GameSetup> result_;
+  std::function<void(const GameSetup&)> confirmed_;
 };
 
 }  // namespace vantrel

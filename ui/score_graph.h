@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_state.h"
+
 namespace vantrel {
 
 struct PlotRect {
@@ -37,12 +39,18 @@ inline constexpr double kGridBottom = 3000;
 inline constexpr double kZeroLineLeft = 120;
 inline constexpr double kZeroLineRight = 4920;
 
-// `lines` are the listed score-sheet lines (header first). Every deal of the game gets a
-// slot; a player's column that holds a deal entry gets a segment from the total before
-// to the total after, scaled so that `maximo` lies on the top edge and `minimo` on the
-// bottom. When the two are equal nothing can be scaled: the zero line goes through the
-// middle and no segment is drawn.
-ScoreGraph buildScoreGraph(const std::vector<std::string>& lines, int maximo, int minimo,
-                           bool finished, PlotRect plot = kPlotArea);
+// What the graph is drawn from: the game's number of deals and the points of each deal
+// scored so far, by seat, in order.
+struct ScoreHistory {
+  int deals = 0;
+  std::vector<PerSeat<int>> points;
+};
+
+// Every deal of the game gets a slot; a scored deal gets a segment per player from the
+// total before to the total after, scaled so that `maximo` lies on the top edge and
+// `minimo` on the bottom. When the two are equal nothing can be scaled: the zero line
+// goes through the middle and no segment is drawn.
+ScoreGraph buildScoreGraph(const ScoreHistory& history, int maximo, int minimo,
+                           PlotRect plot = kPlotArea);
 
 }  // namespace vantrel

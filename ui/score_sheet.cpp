@@ -137,13 +137,7 @@ void frmPuntos::Form_Activate() {
     name->setText(data_.names[k]);
     name->setFont(look::fittedFont(font(), data_.names[k], name->width()));
   }
-  std::vector<std::string> listed;
-  listed.reserve(static_cast<std::size_t>(lstDatos_->count()));
-  for (int i = 0; i < lstDatos_->count(); ++i) {
-    listed.push_back(lstDatos_->item(i)->text().toStdString());
-  }
-  shpDatos_->setGraph(
-      buildScoreGraph(listed, data_.mintMaximo, data_.mintMinimo, data_.mbolFinito));
+  shpDatos_->setGraph(buildScoreGraph(data_.history, data_.mintMaximo, data_.mintMinimo));
   ++graphBuilds_;
 }
 

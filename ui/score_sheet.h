@@ -20,6 +20,7 @@ struct ScoreSheetData {
   int mintMinimo = 0;
   bool mbolFinito = false;
   std::array<QString, 4> names;  // lblJugador 0..3
+  ScoreHistory history;          // what the graph is drawn from
 };
 
 class ScoreGraphView;

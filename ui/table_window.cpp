@@ -11,8 +11,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "engine/hand.h"
 #include "engine/scoring.h"
+#include "engine/trick_rules.h"
 #include "platform/desktop.h"
 #include "ui/about_box.h"
 #include "ui/card_art.h"
@@ -23,6 +23,7 @@
 #include "ui/help_actions.h"
 #include "ui/played_cards.h"
 #include "ui/score_sheet.h"
+#include "ui/table_layout.h"
 #include "ui/trump_chooser.h"
 
 namespace vantrel {
@@ -89,22 +90,25 @@ std::size_t index(int seat) {
   return static_cast<std::size_t>(seat - 1);
 }
 
-bool validSeat(int seat) {
-  return seat >= 1 && seat <= kSeats;
+// The facts of the deal (cards, type, mano) stand on the panel while it is played.
+bool dealUnderWay(Phase phase) {
+  switch (phase) {
+    case Phase::Bidding:
+    case Phase::NamingTrump:
+    case Phase::Playing:
+    case Phase::TrickComplete:
+    case Phase::DealScored:
+      return true;
+    default:
+      return false;
+  }
 }
 
-Desktop::Icon desktopIcon(MessageIcon icon) {
-  switch (icon) {
-    case MessageIcon::None:
-      return Desktop::Icon::None;
-    case MessageIcon::Information:
-      return Desktop::Icon::Information;
-    case MessageIcon::Warning:
-      return Desktop::Icon::Warning;
-    case MessageIcon::Question:
-      return Desktop::Icon::Question;
-  }
-  return Desktop::Icon::None;
+// The picture of the trump: the As of a suit that is named rather than turned up.
+Card trumpPicture(const DealState& deal) {
+  const bool named = deal.DealTypeThisDeal == DealType::Oros ||
+                     (deal.DealTypeThisDeal == DealType::Subastada && deal.TrumpSuit != Suit::None);
+  return named ? Card{deal.TrumpSuit, kAsStrength} : deal.TurnedUpCard;
 }
 
 QLabel* boldLabel(QWidget* parent, const QString& name, int left, int top, int width, int height,
@@ -132,12 +136,13 @@ void separator(QWidget* parent, const QString& name, int left, int top, int righ
 
 }  // namespace
 
-frmMain::frmMain(Desktop& desktop, RandomSource& random, Pause& pause, ProgramPath program,
-                 QWidget* parent)
+frmMain::frmMain(Desktop& desktop, RandomSource& random, ProgramPath program,
+                 std::chrono::milliseconds trickPause, QWidget* parent)
     : QMainWindow(parent),
       desktop_(desktop),
       program_(std::move(program)),
-      game_(*this, random, pause, {nullptr, nullptr, &computer_, &computer_, &computer_}),
+      game_(random, this),
+      controller_(game_, {nullptr, nullptr, &computer_, &computer_, &computer_}, trickPause, this),
       quit_([] { QCoreApplication::exit(0); }) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Vantrel 2.2"));
@@ -162,7 +167,13 @@ frmMain::frmMain(Desktop& desktop, RandomSource& random, Pause& pause, ProgramPa
   centreOnScreen();
 }
 
-frmMain::~frmMain() = default;
+// The windows still open would report their closing to a table that is going: they go
+// first, while the table is whole, and what they report is not acted on.
+frmMain::~frmMain() {
+  tearingDown_ = true;
+  controller_.stop();
+  qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
+}
 
 void frmMain::buildTable() {
   lblTapete_ = look::makeLabel(table_, QStringLiteral("lblTapete"), 0, 0, 7935, 6075);
@@ -188,7 +199,7 @@ void frmMain::buildTable() {
 
   auto* pictures = new LazyPictures(table_);
   for (int i = 0; i < kCardImages; ++i) {
-    auto* card = new CardPicture(table_, [this, i] { game_.CardClicked(i); });
+    auto* card = new CardPicture(table_, [this, i] { imgCarta_Click(i); });
     card->setObjectName(QStringLiteral("imgCarta%1").arg(i));
     pictures->add(card, [i](qreal dpr) { return CardArt::face(i, dpr); });
     look::placeTwips(card, 0, 0, kCardWidth, kCardHeight);
@@ -213,7 +224,7 @@ void frmMain::buildTable() {
     look::placeTwips(button, 2160 + 360 * i, kBidButtonTop, kBidButtonWidth, kBidButtonWidth);
     button->setAutoDefault(false);
     button->hide();
-    connect(button, &QPushButton::clicked, this, [this, i] { game_.HumanBid(i); });
+    connect(button, &QPushButton::clicked, this, [this, i] { cmdBazas_Click(i); });
     cmdBazas_[static_cast<std::size_t>(i)] = button;
   }
 
@@ -222,7 +233,7 @@ void frmMain::buildTable() {
   cmdContinuar_->setAutoDefault(false);
   look::placeTwips(cmdContinuar_, 0, 0, kContinueWidth, kContinueHeight);
   cmdContinuar_->hide();
-  connect(cmdContinuar_, &QPushButton::clicked, this, [this] { game_.StartDeal(); });
+  connect(cmdContinuar_, &QPushButton::clicked, this, [this] { cmdContinuar_Click(); });
 
   txtFoco_ = new QLineEdit(table_);
   txtFoco_->setObjectName(QStringLiteral("txtFoco"));
@@ -291,19 +302,19 @@ void frmMain::buildPanel() {
 void frmMain::buildMenu() {
   MnuGame_ = menuBar()->addMenu(QStringLiteral("Juego"));
   MnuGame_->setObjectName(QStringLiteral("MnuGame"));
-  connect(MnuGame_, &QMenu::aboutToShow, this, [this] { game_.GameMenuOpened(); });
+  connect(MnuGame_, &QMenu::aboutToShow, this, [this] { game_.gameMenuOpened(); });
 
   QAction* nuevo = MnuGame_->addAction(QStringLiteral("Nuevo"));
   nuevo->setObjectName(QStringLiteral("MnuNew"));
   nuevo->setShortcut(QKeySequence(Qt::Key_F2));
-  connect(nuevo, &QAction::triggered, this, [this] { game_.NewGame(); });
+  connect(nuevo, &QAction::triggered, this, [this] { MnuNew_Click(); });
   MnuGame_->addSeparator()->setObjectName(QStringLiteral("separa"));
   QAction* cartas = MnuGame_->addAction(QStringLiteral("Cartas jugadas"));
   cartas->setObjectName(QStringLiteral("MnuCartas"));
   connect(cartas, &QAction::triggered, this, [this] { MnuCartas_Click(); });
   QAction* puntos = MnuGame_->addAction(QStringLiteral("Puntos"));
   puntos->setObjectName(QStringLiteral("MnuPuntos"));
-  connect(puntos, &QAction::triggered, this, [this] { game_.ShowScoreSheet(); });
+  connect(puntos, &QAction::triggered, this, [this] { MnuPuntos_Click(); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("Ayuda"));
   help->setObjectName(QStringLiteral("MnuHelpp"));
@@ -320,19 +331,11 @@ void frmMain::buildMenu() {
 }
 
 void frmMain::Form_Load() {
-  GameState& state = game_.state();
-  state.game.mstrCamino = program_.folder;
-
   for (int i = 0; i < kSeats; ++i) {
     lblPedidas_[static_cast<std::size_t>(i)]->clear();
     lblHechas_[static_cast<std::size_t>(i)]->clear();
   }
   setTrickWinner(std::nullopt);
-
-  // The random source was seeded once by whoever made it; the table never reseeds it.
-  state.table.RevealHands = false;
-  state.game.mbolVerPuntos = false;
-  state.table.RevealArmed = true;
 
   // Centred on the table cloth by the outer window's height, less a lift. The title bar
   // belongs to the window manager and is unknown until the window is shown, so the
@@ -344,8 +347,6 @@ void frmMain::Form_Load() {
   cmdContinuar_->hide();
 
   settings_ = LoadSettings(program_);
-  state.game.mintPartida = settings_.mintPartida;
-  state.game.gstrOpciones = settings_.gstrOpciones;
 }
 
 void frmMain::centreOnScreen() {
@@ -389,135 +390,208 @@ void frmMain::keepButtonsOnTop() {
   if (txtFoco_->isVisible()) txtFoco_->raise();
 }
 
-// ---- TableView: players and the panel ----
+// ---- The game's events ----
 
-void frmMain::setPlayerName(int seat, const std::string& name) {
-  if (!validSeat(seat)) return;
-  const QString caption = look::text(name);
-  const auto show = [&caption](QLabel* label, int visiblePixels) {
-    label->setText(caption);
-    label->setFont(look::fittedFont(look::boldFont(), caption, visiblePixels));
-  };
-  show(lblJugador_[index(seat)], lblJugador_[index(seat)]->width());
-  show(lblNombre_[index(seat)], px(kPanelNameVisibleWidth));
-  show(lblNombre2_[index(seat)], px(kPanelNameVisibleWidth));
-}
-
-void frmMain::showPlayers() {
-  for (std::size_t i = 0; i < kSeats; ++i) {
-    lblJugador_[i]->show();
-    lblNombre_[i]->show();
-    lblNombre2_[i]->show();
+void frmMain::onGameEvent(const GameEvent& event) {
+  switch (event.kind) {
+    case GameEventKind::GameBegun:
+      removeCardBacks();
+      setPlayerNames();
+      break;
+    case GameEventKind::Dealt:
+      playedCards().reset();
+      dealBacks();
+      break;
+    case GameEventKind::TrumpRequested:
+      if (controller_.isHumanSeat(event.seat)) askHumanForTrump();
+      break;
+    case GameEventKind::TrumpNamed:
+      if (!controller_.isHumanSeat(event.seat)) {
+        // The winner's choice is read before play goes on.
+        controller_.hold();
+        auctionBoxOpen_ = true;
+        openMessage(state().players.names[event.seat] + " dice que pinta a " +
+                        std::string(suitName(event.card.suit)) + ".",
+                    Desktop::Icon::Information, [this] {
+                      if (tearingDown_) return;
+                      auctionBoxOpen_ = false;
+                      drawTrump();
+                      controller_.release();
+                    });
+      }
+      break;
+    case GameEventKind::CardRequested:
+    case GameEventKind::CardPlayed:
+      refused_ = false;
+      if (event.kind == GameEventKind::CardPlayed) playedCards().mark(CardImageIndex(event.card));
+      break;
+    case GameEventKind::CardRefused:
+      refused_ = true;
+      break;
+    case GameEventKind::DealScored:
+      removeCardBacks();
+      break;
+    case GameEventKind::GameOver:
+      controller_.hold();
+      rankingOpen_ = true;
+      redraw();
+      openMessage(rankingText(state().players.names, state().players.scores), Desktop::Icon::None,
+                  [this] {
+                    if (tearingDown_) return;
+                    rankingOpen_ = false;
+                    redraw();
+                    ShowScoreSheet([this] { controller_.release(); });
+                  });
+      return;
+    default:
+      break;
+  }
+  redraw();
+  // The card just played, or the trick's winner, is seen at once, before the next step.
+  if (event.kind == GameEventKind::CardPlayed || event.kind == GameEventKind::TrickWon) {
+    if (table_->isVisible()) table_->repaint();
   }
 }
 
-void frmMain::setScore(int seat, int score) {
-  if (validSeat(seat)) lblPuntos_[index(seat)]->setText(QString::number(score));
+// ---- Drawing from the state ----
+
+void frmMain::redraw() {
+  drawPanel();
+  drawCards();
+  drawTrump();
+  drawPrompts();
 }
 
-void frmMain::setBid(int seat, std::optional<int> bid) {
-  if (!validSeat(seat)) return;
-  lblPedidas_[index(seat)]->setText(bid ? QString::number(*bid) : QString());
-}
-
-// The trick's winner and count are painted at once: the trick pause that follows lets no
-// event through, and the player should see who took the trick while it lasts.
-void frmMain::setTricks(int seat, std::optional<int> tricks) {
-  if (!validSeat(seat)) return;
-  QLabel* label = lblHechas_[index(seat)];
-  label->setText(tricks ? QString::number(*tricks) : QString());
-  if (label->isVisible()) label->repaint();
-}
-
-void frmMain::setTrickWinner(std::optional<int> seat) {
-  const QColor buttonText = palette().color(QPalette::ButtonText);
-  for (int s = 1; s <= kSeats; ++s) {
-    QLabel* label = lblNombre2_[index(s)];
-    look::setColours(label, std::nullopt, seat == s ? look::kRed : buttonText);
-    if (label->isVisible()) label->repaint();
+void frmMain::setPlayerNames() {
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    const QString caption = look::text(state().players.names[static_cast<std::size_t>(seat)]);
+    const auto show = [&caption](QLabel* label, int visiblePixels) {
+      label->setText(caption);
+      label->setFont(look::fittedFont(look::boldFont(), caption, visiblePixels));
+    };
+    show(lblJugador_[index(seat)], lblJugador_[index(seat)]->width());
+    show(lblNombre_[index(seat)], px(kPanelNameVisibleWidth));
+    show(lblNombre2_[index(seat)], px(kPanelNameVisibleWidth));
   }
 }
 
-void frmMain::setDealInfo(const std::string& cards, const std::string& type,
-                          const std::string& mano) {
-  lblCartas_->setText(look::text(cards));
-  lblTipo_->setText(look::text(type));
-  lblMano_->setText(look::text(mano));
-}
-
-// ---- TableView: cards ----
-
-void frmMain::placeCard(int imageIndex, Twips at) {
-  if (imageIndex < 0 || imageIndex >= kCardImages) return;
-  QLabel* card = imgCarta_[static_cast<std::size_t>(imageIndex)];
-  card->move(px(at.left), px(at.top));
-  card->show();
-  card->raise();
-  keepButtonsOnTop();
-}
-
-void frmMain::hideCard(int imageIndex) {
-  if (imageIndex >= 0 && imageIndex < kCardImages) {
-    imgCarta_[static_cast<std::size_t>(imageIndex)]->hide();
+void frmMain::drawPanel() {
+  const GameState& s = state();
+  const bool dealt = s.deal.CardsThisDeal > 0;
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    const auto i = index(seat);
+    if (s.players.shown) {
+      lblJugador_[i]->show();
+      lblNombre_[i]->show();
+      lblNombre2_[i]->show();
+      lblPuntos_[i]->setText(QString::number(s.players.scores[static_cast<std::size_t>(seat)]));
+    }
+    const int bid = s.deal.Bids[static_cast<std::size_t>(seat)];
+    lblPedidas_[i]->setText(dealt && bid >= 0 ? QString::number(bid) : QString());
+    lblHechas_[i]->setText(dealt && s.deal.TricksShown
+                               ? QString::number(s.deal.TricksWon[static_cast<std::size_t>(seat)])
+                               : QString());
+  }
+  setTrickWinner(s.trick.Highlighted);
+  if (dealUnderWay(s.phase) || (s.phase == Phase::GameOver && rankingOpen_)) {
+    lblCartas_->setText(QString::number(s.deal.CardsThisDeal));
+    lblTipo_->setText(look::text(std::string(dealTypeWord(s.deal.DealTypeThisDeal))));
+    lblMano_->setText(look::text(s.players.names[static_cast<std::size_t>(s.game.Mano)]));
+  } else {
+    lblCartas_->clear();
+    lblTipo_->clear();
+    lblMano_->clear();
   }
 }
 
-void frmMain::hideAllCards() {
+void frmMain::drawCards() {
+  const GameState& s = state();
+  const DealState& deal = s.deal;
+  const int m = deal.CardsThisDeal;
+  if (m == 0) return;  // nothing dealt in this run yet
   for (QLabel* card : imgCarta_) card->hide();
-}
-
-void frmMain::addCardBack(Twips at, bool visible) {
-  auto* back = new QLabel(table_);
-  back->setObjectName(QStringLiteral("imgTrasera%1").arg(imgTrasera_.size()));
-  back->setPixmap(CardArt::back(devicePixelRatioF()));
-  back->setGeometry(QRect(pxPoint(at.left, at.top), imgTrasera_.front()->size()));
-  back->raise();
-  back->setVisible(visible);
-  imgTrasera_.push_back(back);
+  const auto place = [this](const Card& card, Twips at) {
+    QLabel* picture = imgCarta_[static_cast<std::size_t>(CardImageIndex(card))];
+    picture->move(px(at.left), px(at.top));
+    picture->show();
+    picture->raise();
+  };
+  // The hands in slot order, later slots in front; a computer's faces wait off the table.
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    const bool faceUp = seat == kHumanSeat || deal.HandsRevealed;
+    for (int slot = 1; slot <= m; ++slot) {
+      if (deal.Played[static_cast<std::size_t>(seat)][static_cast<std::size_t>(slot)]) continue;
+      place(deal.Hands[static_cast<std::size_t>(seat)][static_cast<std::size_t>(slot)],
+            faceUp ? handFacePosition(seat, slot, m, deal.HandsRevealed) : kOffTable);
+    }
+  }
+  // The trick in order of play, over the hands.
+  for (int position = 1; position <= kSeats; ++position) {
+    const Card& card = s.trick.TrickCards[static_cast<std::size_t>(position)];
+    if (card.suit == Suit::None) continue;
+    place(card, trickPlace(seatAtPosition(s.trick.TrickLeader, position)));
+  }
+  // The backs: those of seat s are s - 2 times m + 1 to s - 1 times m.
+  for (std::size_t i = 1; i < imgTrasera_.size(); ++i) {
+    const int seat = 2 + static_cast<int>(i - 1) / m;
+    const int back = static_cast<int>(i - 1) % m + 1;
+    if (seat <= kSeats) {
+      imgTrasera_[i]->setVisible(
+          deal.BackShown[static_cast<std::size_t>(seat)][static_cast<std::size_t>(back)]);
+    }
+  }
   keepButtonsOnTop();
 }
 
-void frmMain::hideCardBack(int index) {
-  if (index >= 1 && static_cast<std::size_t>(index) < imgTrasera_.size()) {
-    imgTrasera_[static_cast<std::size_t>(index)]->hide();
+void frmMain::drawTrump() {
+  const GameState& s = state();
+  if (s.deal.CardsThisDeal == 0) return;  // no picture before the first deal
+  const Card picture = trumpPicture(s.deal);
+  if (picture.suit != Suit::None) {
+    imgTriunfo_->setPixmap(CardArt::face(CardImageIndex(picture), devicePixelRatioF()));
+  }
+  const bool shown = s.deal.TrumpShown || (s.phase == Phase::GameOver && rankingOpen_);
+  imgTriunfo_->setVisible(shown && !auctionBoxOpen_);
+}
+
+void frmMain::drawPrompts() {
+  const GameState& s = state();
+  const bool humanTurn = controller_.isHumanSeat(s.seatToAct());
+  if (s.phase == Phase::Bidding && humanTurn) {
+    const LegalBids bids = legalBids(s);
+    showBidButtons(bids.count, bidButtonsLeft(bids.count), bids.forbidden);
+    showMessageLine(QStringLiteral("Te toca apostar"));
+  } else {
+    hideBidButtons();
+    if (s.phase == Phase::Playing && humanTurn) {
+      showMessageLine(refused_ ? QStringLiteral("No es una carta válida.")
+                               : QStringLiteral("Echa una carta"));
+    } else {
+      lblMensaje_->hide();
+    }
+  }
+  if (s.phase == Phase::WaitingForDeal) {
+    cmdContinuar_->setText(look::text(nextDealCaption(s)));
+    if (!cmdContinuar_->isVisible()) {
+      cmdContinuar_->show();
+      cmdContinuar_->raise();
+      PlaceFocusBox(cmdContinuar_);
+    }
+  } else {
+    cmdContinuar_->hide();
+    if (!(s.phase == Phase::Bidding && humanTurn)) txtFoco_->hide();
   }
 }
 
-void frmMain::removeCardBacks() {
-  while (imgTrasera_.size() > 1) {
-    delete imgTrasera_.back();
-    imgTrasera_.pop_back();
-  }
-}
-
-void frmMain::setTrumpPicture(int imageIndex) {
-  if (imageIndex >= 0 && imageIndex < kCardImages) {
-    imgTriunfo_->setPixmap(CardArt::face(imageIndex, devicePixelRatioF()));
-  }
-}
-
-void frmMain::setTrumpVisible(bool visible) {
-  imgTriunfo_->setVisible(visible);
-}
-
-void frmMain::showRevealSign() {
-  look::setColours(lblTriunfo_, look::kBrightGreen, std::nullopt);
-}
-
-// ---- TableView: prompts and buttons ----
-
-void frmMain::showMessage(const std::string& text) {
-  lblMensaje_->setText(look::text(text));
+void frmMain::showMessageLine(const QString& text) {
+  lblMensaje_->setText(text);
   lblMensaje_->show();
   lblMensaje_->raise();
   keepButtonsOnTop();
 }
 
-void frmMain::hideMessage() {
-  lblMensaje_->hide();
-}
-
 void frmMain::showBidButtons(int count, int firstLeft, std::optional<int> disabled) {
+  const bool wasShown = cmdBazas_[0]->isVisible();
   for (int k = 0; k <= kMaxCardsPerPlayer; ++k) {
     QPushButton* button = cmdBazas_[static_cast<std::size_t>(k)];
     if (k >= count) {
@@ -530,104 +604,179 @@ void frmMain::showBidButtons(int count, int firstLeft, std::optional<int> disabl
     button->show();
     button->raise();
   }
-  if (count > 0) PlaceFocusBox(cmdBazas_[0]);
+  if (count > 0 && !wasShown) PlaceFocusBox(cmdBazas_[0]);
 }
 
 void frmMain::hideBidButtons() {
   for (QPushButton* button : cmdBazas_) button->hide();
 }
 
-void frmMain::setContinueCaption(const std::string& caption) {
-  cmdContinuar_->setText(look::text(caption));
+void frmMain::setTrickWinner(std::optional<int> seat) {
+  const QColor buttonText = palette().color(QPalette::ButtonText);
+  for (int s = 1; s <= kSeats; ++s) {
+    look::setColours(lblNombre2_[index(s)], std::nullopt, seat == s ? look::kRed : buttonText);
+  }
 }
 
-void frmMain::showContinue() {
-  cmdContinuar_->show();
-  cmdContinuar_->raise();
-  PlaceFocusBox(cmdContinuar_);
+// The backs of a new deal: seats 2, 3 and 4 in turn, each in slot order, in front.
+void frmMain::dealBacks() {
+  removeCardBacks();
+  const DealState& deal = state().deal;
+  const int m = deal.CardsThisDeal;
+  for (int seat = 2; seat <= kSeats; ++seat) {
+    for (int slot = 1; slot <= m; ++slot) {
+      const Twips at = cardBackPosition(seat, slot, m, deal.HandsRevealed);
+      auto* back = new QLabel(table_);
+      back->setObjectName(QStringLiteral("imgTrasera%1").arg(imgTrasera_.size()));
+      back->setPixmap(CardArt::back(devicePixelRatioF()));
+      back->setGeometry(QRect(pxPoint(at.left, at.top), imgTrasera_.front()->size()));
+      back->raise();
+      imgTrasera_.push_back(back);
+    }
+  }
 }
 
-void frmMain::hideContinue() {
-  cmdContinuar_->hide();
+void frmMain::removeCardBacks() {
+  while (imgTrasera_.size() > 1) {
+    delete imgTrasera_.back();
+    imgTrasera_.pop_back();
+  }
 }
 
-void frmMain::hideFocusBox() {
-  txtFoco_->hide();
-}
+// ---- Windows the game opens ----
 
-// ---- TableView: the played-cards grid ----
-
-void frmMain::resetPlayedGrid() {
-  playedCards().reset();
-}
-
-void frmMain::markPlayed(int imageIndex) {
-  playedCards().mark(imageIndex);
-}
-
-// ---- TableView: modal questions ----
-
-bool frmMain::confirmNewGame() {
-  return desktop_.messageBox(this, QStringLiteral("Comenzar otra partida?"),
-                             Desktop::Buttons::OkCancel, Desktop::Icon::Question);
-}
-
-GameSetup frmMain::runSetupDialog() {
-  return setupDialog().run();
-}
-
-Suit frmMain::askTrumpSuit() {
-  return trumpChooser().choose();
-}
-
-void frmMain::message(const std::string& text, MessageIcon icon) {
-  // The engine ends its lines with a carriage return, as the message boxes it was
-  // written for did; Qt breaks lines at "\n".
+void frmMain::openMessage(const std::string& text, Desktop::Icon icon,
+                          std::function<void()> closed) {
+  // The game ends its lines with a carriage return, as the message boxes it was written
+  // for did; Qt breaks lines at "\n".
   QString shown = look::text(text);
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  desktop_.messageBox(this, shown, Desktop::Buttons::Ok, desktopIcon(icon));
+  desktop_.openMessage(this, shown, icon, std::move(closed));
 }
 
-void frmMain::showScoreSheet(const GameState& state) {
+void frmMain::askHumanForTrump() {
+  trumpChooser().ask([this](Suit suit) {
+    if (tearingDown_) return;
+    if (game_.nameTrump(kHumanSeat, suit) == InputResult::Applied) controller_.proceed();
+  });
+}
+
+void frmMain::ShowScoreSheet(std::function<void()> closed) {
+  const GameState& s = state();
+  if (!s.game.mbolVerPuntos) {
+    openMessage("Aún no hay puntuación.", Desktop::Icon::Information, std::move(closed));
+    return;
+  }
   ScoreSheetData data;
-  data.lines = scoreSheetLines(state.game.ScoreLines);
-  data.mintMaximo = state.game.mintMaximo;
-  data.mintMinimo = state.game.mintMinimo;
-  data.mbolFinito = state.game.mbolFinito;
+  data.lines = scoreSheetLines(s.game.ScoreLines);
+  data.mintMaximo = s.game.mintMaximo;
+  data.mintMinimo = s.game.mintMinimo;
+  data.mbolFinito = s.game.mbolFinito;
   for (std::size_t i = 0; i < kSeats; ++i) data.names[i] = lblJugador_[i]->text();
-  frmPuntos sheet(std::move(data), this);
-  sheet.exec();
+  data.history = ScoreHistory{s.game.schedule.mintManos, s.game.DealPoints};
+  auto* sheet = new frmPuntos(std::move(data), this);
+  sheet->setAttribute(Qt::WA_DeleteOnClose);
+  connect(sheet, &QDialog::finished, this, [closed = std::move(closed)] {
+    if (closed) closed();
+  });
+  sheet->open();
 }
 
-void frmMain::processEvents() {
-  desktop_.processEvents();
-  if (table_->isVisible()) table_->repaint();
+// ---- Inputs ----
+
+void frmMain::beginGame(const GameSetup& setup) {
+  // Whatever the old game had pending goes with it.
+  controller_.stop();
+  refused_ = false;
+  game_.beginGame(setup);
+  controller_.proceed();
+}
+
+void frmMain::cmdContinuar_Click() {
+  if (state().phase != Phase::WaitingForDeal) return;
+  txtFoco_->hide();
+  if (game_.advance() == InputResult::Applied) controller_.proceed();
+}
+
+void frmMain::cmdBazas_Click(int k) {
+  if (game_.bid(kHumanSeat, k) == InputResult::Applied) controller_.proceed();
+}
+
+void frmMain::imgCarta_Click(int imageIndex) {
+  const GameState& s = state();
+  if (s.phase != Phase::Playing || !controller_.isHumanSeat(s.trick.Turn)) return;
+  for (int slot = 1; slot <= s.deal.CardsThisDeal; ++slot) {
+    const auto i = static_cast<std::size_t>(slot);
+    if (s.deal.HumanCardImage[i] != imageIndex || s.deal.Played[kHumanSeat][i]) continue;
+    if (game_.playCard(kHumanSeat, slot) == InputResult::Applied) controller_.proceed();
+    return;
+  }
 }
 
 // ---- Menu ----
+
+void frmMain::MnuNew_Click() {
+  // The flow stands still while the question and the dialog are open.
+  controller_.hold();
+  const auto setUp = [this] {
+    hideBidButtons();
+    txtFoco_->hide();
+    lblMensaje_->hide();
+    setupDialog().ask([this](const GameSetup& setup) {
+      if (tearingDown_) return;
+      beginGame(setup);
+      controller_.release();
+    });
+  };
+  if (!state().players.shown) {
+    setUp();
+    return;
+  }
+  desktop_.openQuestion(this, QStringLiteral("Comenzar otra partida?"), [this, setUp](bool ok) {
+    if (tearingDown_) return;
+    if (ok) {
+      setUp();
+    } else {
+      controller_.release();
+    }
+  });
+}
+
+void frmMain::MnuPuntos_Click() {
+  controller_.hold();
+  ShowScoreSheet([this] { controller_.release(); });
+}
 
 void frmMain::MnuCartas_Click() {
   playedCards().showBeside(*this);
 }
 
 void frmMain::MnuComor_Click() {
+  // A page that cannot be written is reported in a box; the game waits for it.
+  controller_.hold();
   makePlayerFolder(program_.helpFolder);
   ShowHowToPlay(desktop_, this, helpFolderOf(program_), program_.baseName);
+  controller_.release();
 }
 
 void frmMain::MnuThanx_Click() {
+  controller_.hold();
   CreditsWindow::showModal(desktop_, this);
+  controller_.release();
 }
 
 void frmMain::MnuZelvo_Click() {
+  controller_.hold();
   AboutBox::showModal(desktop_, this);
+  controller_.release();
 }
 
 // ---- Window events ----
 
 void frmMain::closeEvent(QCloseEvent* event) {
   // The program ends at once: nothing of the game may run on, nothing is saved.
-  game_.Abandon();
+  controller_.stop();
+  game_.abandon();
   event->accept();
   quit_();
 }
@@ -641,7 +790,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     const QPoint at = mouse->position().toPoint();
     if (mouse->button() == Qt::RightButton && (mouse->modifiers() & Qt::ControlModifier) &&
         at.x() >= 0 && at.y() >= 0 && at.x() < px(kRevealCorner) && at.y() < px(kRevealCorner)) {
-      game_.RevealGesture();
+      game_.revealGesture();
+      if (state().table.RevealHands)
+        look::setColours(lblTriunfo_, look::kBrightGreen, std::nullopt);
       return true;
     }
   }

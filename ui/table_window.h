@@ -1,17 +1,22 @@
 #pragma once
-// frmMain: the card table, the program's main window. It shows what the engine tells it
-// through TableView and turns clicks and menu choices into the engine's table events.
-// It owns the game, the shared settings values and the small windows opened from it.
+// frmMain: the card table, the program's main window. It hears the game's events and
+// draws itself from the game's state; clicks and menu choices become the game's inputs.
+// It owns the game, the controller that times it, the shared settings values and the
+// small windows opened from it.
 #include <QMainWindow>
 #include <array>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/game.h"
-#include "engine/table_view.h"
+#include "platform/desktop.h"
 #include "platform/program_path.h"
 #include "players/computer_player.h"
 #include "settings/settings.h"
+#include "ui/game_controller.h"
+#include "ui/timing.h"
 
 class QLabel;
 class QLineEdit;
@@ -26,63 +31,43 @@ class frmConfig;
 class frmPalo;
 class CardPicture;
 
-class frmMain final : public QMainWindow, public TableView {
+class frmMain final : public QMainWindow, public GameListener {
   Q_OBJECT
 
  public:
   // The settings file is <program.folder><program.baseName>.ini.
-  frmMain(Desktop& desktop, RandomSource& random, Pause& pause, ProgramPath program,
-          QWidget* parent = nullptr);
+  frmMain(Desktop& desktop, RandomSource& random, ProgramPath program,
+          std::chrono::milliseconds trickPause = kTrickPause, QWidget* parent = nullptr);
   ~frmMain() override;
 
   Game& game() { return game_; }
+  const GameState& state() const { return game_.state(); }
+  GameController& controller() { return controller_; }
   SettingsValues& settingsValues() { return settings_; }
   QWidget* table() const { return table_; }  // the client area below the menu bar
   frmConfig& setupDialog();                  // created once, hidden afterwards
   frmCartas& playedCards();                  // created on first touch
   frmPalo& trumpChooser();                   // created once, hidden afterwards
 
-  // What closing the table does once the game is abandoned: by default the program ends
-  // at once, nested modal loops included.
+  // What closing the table does once the game is dropped: by default the program ends.
   void setQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
+
+  // A game from a set-up, as "Nuevo" begins it after the dialog.
+  void beginGame(const GameSetup& setup);
 
   // Puts the focus box on a control: one pixel at its corner, holding the keyboard.
   void PlaceFocusBox(QWidget* control);
 
-  // TableView.
-  void setPlayerName(int seat, const std::string& name) override;
-  void showPlayers() override;
-  void setScore(int seat, int score) override;
-  void setBid(int seat, std::optional<int> bid) override;
-  void setTricks(int seat, std::optional<int> tricks) override;
-  void setTrickWinner(std::optional<int> seat) override;
-  void setDealInfo(const std::string& cards, const std::string& type,
-                   const std::string& mano) override;
-  void placeCard(int imageIndex, Twips at) override;
-  void hideCard(int imageIndex) override;
-  void hideAllCards() override;
-  void addCardBack(Twips at, bool visible) override;
-  void hideCardBack(int index) override;
-  void removeCardBacks() override;
-  void setTrumpPicture(int imageIndex) override;
-  void setTrumpVisible(bool visible) override;
-  void showRevealSign() override;
-  void showMessage(const std::string& text) override;
-  void hideMessage() override;
-  void showBidButtons(int count, int firstLeft, std::optional<int> disabled) override;
-  void hideBidButtons() override;
-  void setContinueCaption(const std::string& caption) override;
-  void showContinue() override;
-  void hideContinue() override;
-  void hideFocusBox() override;
-  void resetPlayedGrid() override;
-  void markPlayed(int imageIndex) override;
-  bool confirmNewGame() override;
-  GameSetup runSetupDialog() override;
-  Suit askTrumpSuit() override;
-  void message(const std::string& text, MessageIcon icon) override;
-  void showScoreSheet(const GameState& state) override;
-  void processEvents() override;
+  // Drawing primitives.
+  void showBidButtons(int count, int firstLeft, std::optional<int> disabled);
+  void hideBidButtons();
+  void setTrickWinner(std::optional<int> seat);  // lblNombre2 red, the rest button text
+  void openMessage(const std::string& text, Desktop::Icon icon, std::function<void()> closed);
+
+  // The whole table from the game's state.
+  void redraw();
+
+  void onGameEvent(const GameEvent& event) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -96,6 +81,24 @@ class frmMain final : public QMainWindow, public TableView {
   void centreOnScreen();
   void keepButtonsOnTop();
 
+  void setPlayerNames();
+  void drawPanel();
+  void drawCards();
+  void drawTrump();
+  void drawPrompts();
+  void dealBacks();
+  void removeCardBacks();
+  void showMessageLine(const QString& text);
+
+  // Inputs.
+  void cmdContinuar_Click();
+  void cmdBazas_Click(int k);
+  void imgCarta_Click(int imageIndex);
+  void askHumanForTrump();
+  void ShowScoreSheet(std::function<void()> closed);
+
+  void MnuNew_Click();
+  void MnuPuntos_Click();
   void MnuCartas_Click();
   void MnuComor_Click();
   void MnuThanx_Click();
@@ -106,7 +109,14 @@ class frmMain final : public QMainWindow, public TableView {
   SettingsValues settings_;
   ComputerPlayer computer_;
   Game game_;
+  GameController controller_;
   std::function<void()> quit_;
+  // Shown over the state for as long as these windows are open.
+  bool refused_ = false;         // "No es una carta válida." until the next card
+  bool auctionBoxOpen_ = false;  // the trump is shown once the winner's message is read
+  bool rankingOpen_ = false;
+  bool tearingDown_ = false;  // the destructor runs: windows closing now change nothing     // the
+                              // deal's facts stay until the ranking is read
 
   QWidget* table_ = nullptr;
   QLabel* lblTapete_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
+#include <utility>
 
 #include "ui/card_art.h"
 #include "ui/control_look.h"
@@ -46,13 +47,11 @@ frmPalo::frmPalo(QWidget* owner) : QDialog(owner) {
   }
 }
 
-Suit frmPalo::choose() {
+void frmPalo::ask(std::function<void(Suit)> chosen) {
   chosen_.reset();
+  answer_ = std::move(chosen);
   look::centreOnOwner(this);
-  exec();
-  // Only a suit button ends the dialog; when the program itself is quitting the loop
-  // ends without one, and the abandoned deal gets Oros, which nothing will use.
-  return chosen_.value_or(Suit::Oros);
+  open();
 }
 
 void frmPalo::reject() {}
@@ -72,6 +71,8 @@ void frmPalo::keyPressEvent(QKeyEvent* event) {
 void frmPalo::cmdPalo_Click(int index) {
   chosen_ = suitOfButton(index);
   accept();
+  // Taken first: the answer may ask again.
+  if (auto answer = std::exchange(answer_, nullptr)) answer(*chosen_);
 }
 
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 // without a choice; created once and only hidden afterwards.
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "engine/cards.h"
@@ -17,8 +18,9 @@ class frmPalo final : public QDialog {
  public:
   explicit frmPalo(QWidget* owner);
 
-  // Shows the chooser modally, centred on its owner, and returns the suit clicked.
-  Suit choose();
+  // Opens the chooser, modal to its owner and centred on it, without waiting; `chosen`
+  // gets the suit clicked.
+  void ask(std::function<void(Suit)> chosen);
 
   // cmdPalo index → suit: the buttons read Bastos, Copas, Oros, Espadas from left to right.
   static constexpr Suit suitOfButton(int index) { return suitFromInt(index + 1); }
@@ -35,6 +37,7 @@ class frmPalo final : public QDialog {
 
   std::array<QToolButton*, 4> cmdPalo_{};
   std::optional<Suit> chosen_;
+  std::function<void(Suit)> answer_;
 };
 
 }  // namespace vantrel

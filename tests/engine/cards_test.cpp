@@ -7,7 +7,7 @@
 
 #include "engine/deck.h"
 #include "engine/hand.h"
-#include "fake_table.h"
+#include "scripted.h"
 
 namespace vantrel {
 namespace {
@@ -41,9 +41,9 @@ TEST(Deck, WithoutTheTwosNoTwoIsEverDrawn) {
   for (const int two : {2, 12, 22, 32})
     EXPECT_EQ(state.deal.Deck[static_cast<std::size_t>(two)], 0);
   EXPECT_EQ(cardsLeft(state.deal), 36);
-  for (int i = 0; i < 36; ++i) EXPECT_NE(DrawCard(state, random).strength, 1);
+  for (int i = 0; i < 36; ++i) EXPECT_NE(DrawCard(state.deal, random).strength, 1);
   EXPECT_EQ(cardsLeft(state.deal), 0);
-  EXPECT_THROW(DrawCard(state, random), std::logic_error);
+  EXPECT_THROW(DrawCard(state.deal, random), std::logic_error);
 }
 
 TEST(Deck, TheLastCardIsFoundHoweverManyRetries) {
@@ -53,11 +53,10 @@ TEST(Deck, TheLastCardIsFoundHoweverManyRetries) {
   state.deal.Deck[17] = 1;
   ScriptedRandom random;
   random.deal({1, 40, 16, 18, 1, 17});
-  const Card c = DrawCard(state, random);
+  const Card c = DrawCard(state.deal, random);
   EXPECT_EQ(c, cardFromNumber(17));
-  EXPECT_EQ(state.drawn.DrawnCard, 17);
   EXPECT_TRUE(random.script.empty());
-  EXPECT_THROW(DrawCard(state, random), std::logic_error);
+  EXPECT_THROW(DrawCard(state.deal, random), std::logic_error);
 }
 
 TEST(Hand, SortOrders) {
@@ -77,7 +76,7 @@ TEST(Hand, SortOrders) {
   for (const auto& c : cases) {
     DealState deal;
     deal.CardsThisDeal = 4;
-    deal.DealTypeThisDeal = c.type;
+    deal.DealTypeThisDeal = dealTypeOf(c.type);
     deal.TrumpSuit = Suit::Oros;
     const std::array<Card, 4> dealt{oros3, bastosRey, orosAs, bastos2};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -101,45 +100,6 @@ TEST(Hand, NoTrumpLeavesTheHumanHandBySuit) {
   hand[2] = {Suit::Copas, 5};
   sortHand(hand, nullptr, 2, Suit::None);
   EXPECT_EQ(hand[1].suit, Suit::Copas);
-}
-
-TEST(Hand, RoundHalfToEven) {
-  for (const auto& [value, expected] : std::initializer_list<std::pair<double, int>>{{3517.5, 3518},
-                                                                                     {1897.5, 1898},
-                                                                                     {2077.5, 2078},
-                                                                                     {3862.5, 3862},
-                                                                                     {2.5, 2},
-                                                                                     {2.4, 2},
-                                                                                     {2.6, 3}}) {
-    EXPECT_EQ(roundHalfToEven(value), expected) << value;
-  }
-}
-
-TEST(Hand, Positions) {
-  struct Case {
-    const char* what;
-    Twips got;
-    Twips expected;
-  };
-  const Case cases[] = {
-      {"human, 1 card", handFacePosition(1, 1, 1, false), {3518, 4440}},
-      {"human, 10 cards, first", handFacePosition(1, 1, 10, false), {1898, 4440}},
-      {"human, 10 cards, last", handFacePosition(1, 10, 10, false), {1898 + 9 * 360, 4440}},
-      {"human, 9 cards", handFacePosition(1, 1, 9, false), {2078, 4440}},
-      {"human, revealed", handFacePosition(1, 2, 9, true), {2078 + 360, 4440}},
-      {"left back", cardBackPosition(2, 3, 5, false), {120, 2400 + 240}},
-      {"top back, 10 cards", cardBackPosition(3, 1, 10, false), {2978, 360}},
-      {"top back, 9 cards, 2nd", cardBackPosition(3, 2, 9, false), {3038 + 120, 360}},
-      {"right back", cardBackPosition(4, 2, 5, false), {6720, 2520}},
-      {"left revealed", handFacePosition(2, 3, 5, true), {120 + 2 * 165, 2400}},
-      {"top revealed", handFacePosition(3, 2, 9, true), {3038 + 165, 360}},
-      {"right revealed", handFacePosition(4, 2, 5, true), {6200 + 165, 2400}},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(c.got.left, c.expected.left) << c.what;
-    EXPECT_EQ(c.got.top, c.expected.top) << c.what;
-  }
-  EXPECT_EQ(handFacePosition(1, 10, 10, false).left + kCardWidth - 1898, 4305);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "engine/trick_rules.h"
 
 namespace vantrel::testing {
 
@@ -46,7 +45,7 @@ inline void setHand(GameState& state, int seat, std::string_view hand) {
 }
 
 // Puts the cards of `played` on the table in order of play and makes `seat` the next to
-// play, with its hand analysed as the play loop does at the start of a turn.
+// play.
 inline void setTrick(GameState& state, int seat, std::string_view played) {
   const auto list = cards(played);
   state.trick.TrickCards = {};
@@ -55,7 +54,6 @@ inline void setTrick(GameState& state, int seat, std::string_view played) {
   state.trick.LedStrength = list.empty() ? 0 : list[0].strength;
   state.trick.Turn = seat;
   state.deal.TurnPosition = static_cast<int>(list.size()) + 1;
-  AnalyseHand(state, seat);
 }
 
 // A position in the play of a deal: `seat` holds `hand` and is to play after `played`.
@@ -63,8 +61,7 @@ inline GameState playPosition(Suit trump, std::string_view hand, std::string_vie
                               bool falloTriunfo = false, int seat = 2) {
   GameState state;
   state.deal.TrumpSuit = trump;
-  state.game.gstrOpciones[static_cast<std::size_t>(Option::FalloTriunfo)] =
-      falloTriunfo ? "S" : "N";
+  state.game.options.falloTriunfo = falloTriunfo;
   setHand(state, seat, hand);
   setTrick(state, seat, played);
   return state;

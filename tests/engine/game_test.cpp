@@ -8,17 +8,17 @@
 
 #include "engine/cards.h"
 #include "engine/deck.h"
-#include "engine/hand.h"
-#include "fake_table.h"
+#include "engine/turns.h"
 #include "players/computer_player.h"
+#include "scripted.h"
 
 namespace vantrel {
 namespace {
 
-using testing::CountingPause;
-using testing::FakeTable;
+using testing::EventLog;
 using testing::ScriptedPlayer;
 using testing::ScriptedRandom;
+using Kind = GameEventKind;
 
 GameSetup setupOf(std::string numCart, std::string tipJug, bool withTwos = true,
                   bool orosDoble = false) {
@@ -27,7 +27,7 @@ GameSetup setupOf(std::string numCart, std::string tipJug, bool withTwos = true,
   s.schedule.mintManos = static_cast<int>(tipJug.size());
   s.schedule.mstrNumCart = std::move(numCart);
   s.schedule.mstrTipJug = std::move(tipJug);
-  s.options = {orosDoble ? "S" : "N", withTwos ? "S" : "N", "N", "N"};
+  s.options = RuleOptions{orosDoble, withTwos, false, false};
   return s;
 }
 
@@ -35,37 +35,65 @@ std::size_t at(int i) {
   return static_cast<std::size_t>(i);
 }
 
+// The game driven as the table's controller drives it, without the waiting: computer
+// seats answer at once, tricks are cleared and deals closed at once.
 class GameTest : public ::testing::Test {
  protected:
-  FakeTable table;
   ScriptedRandom random{42};
-  CountingPause pause;
+  EventLog events;
   std::array<ScriptedPlayer, 5> seats;
   std::vector<std::pair<int, Card>> plays;
+  PerSeat<SeatPlayer*> players{};
   std::unique_ptr<Game> game;
 
-  // humanAtTable: seat 1 waits for clicks; otherwise a scripted player plays it.
+  // humanAtTable: seat 1 waits for inputs; otherwise a scripted player plays it.
   void make(bool humanAtTable) {
-    table = FakeTable{};
+    events.entries.clear();
+    events.onEvent = nullptr;
     seats = {};
     plays.clear();
-    pause.waits = 0;
     for (auto& s : seats) s.plays = &plays;
-    game = std::make_unique<Game>(
-        table, random, pause,
-        std::array<SeatPlayer*, 5>{nullptr, humanAtTable ? nullptr : &seats[1], &seats[2],
-                                   &seats[3], &seats[4]});
+    game = std::make_unique<Game>(random, &events);
+    events.watch(*game);
+    players = {nullptr, humanAtTable ? nullptr : &seats[1], &seats[2], &seats[3], &seats[4]};
   }
   // The first deal is dealt by `dealer`, so its mano is the seat after it.
   void begin(const GameSetup& setup, int dealer) {
     random.script.push_front((dealer - 0.5) / 4.0);
-    game->BeginGame(setup);
+    game->beginGame(setup);
   }
-  GameState& state() { return game->state(); }
+  void run() { runUntilInput(*game, players); }
+  // The continue button, and whatever follows without the human.
+  void deal() {
+    game->advance();
+    run();
+  }
+  InputResult humanBid(int k) {
+    const InputResult r = game->bid(kHumanSeat, k);
+    run();
+    return r;
+  }
+  // The human's card by its picture, as the table maps a click.
+  InputResult click(int imageIndex) {
+    for (int slot = 1; slot <= state().deal.CardsThisDeal; ++slot) {
+      if (state().deal.HumanCardImage[at(slot)] != imageIndex) continue;
+      const InputResult r = game->playCard(kHumanSeat, slot);
+      run();
+      return r;
+    }
+    return InputResult::Ignored;
+  }
+  bool humanMustBid() const {
+    return state().phase == Phase::Bidding && state().deal.Bidder == kHumanSeat;
+  }
+  bool humanMustPlay() const {
+    return state().phase == Phase::Playing && state().trick.Turn == kHumanSeat;
+  }
+  const GameState& state() const { return game->state(); }
   int manoSeat() { return state().game.Mano; }
   void bidsBySeat(PerSeat<int> bids) {
     for (int seat = 1; seat <= 4; ++seat) {
-      seats[at(seat)].bidFor = [bids, seat](const GameState&) { return bids[at(seat)]; };
+      seats[at(seat)].bidFor = [bids, seat](const SeatView&) { return bids[at(seat)]; };
     }
   }
   bool inAnyHand(Card c) {
@@ -75,9 +103,6 @@ class GameTest : public ::testing::Test {
       }
     }
     return false;
-  }
-  std::size_t logCount(const std::string& entry) {
-    return static_cast<std::size_t>(std::count(table.log.begin(), table.log.end(), entry));
   }
 };
 
@@ -98,11 +123,11 @@ TEST_F(GameTest, TrumpCardIsDrawnOrTakenFromTheDealer) {
       random.deal(c.withTwos ? std::initializer_list<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
                              : std::initializer_list<int>{1, 3, 4, 5, 6, 7, 8, 9, 10});
     begin(setupOf(numCart, "N", c.withTwos), 1);
-    game->StartDeal();
+    deal();
     const auto& deal = state().deal;
     const Card trump{deal.TrumpSuit, deal.TrumpStrength};
-    EXPECT_EQ(table.trumpPicture, CardImageIndex(trump));
-    EXPECT_TRUE(table.trumpVisible);
+    EXPECT_EQ(deal.TurnedUpCard, trump);
+    EXPECT_TRUE(deal.TrumpShown);
     const int deckSize = c.withTwos ? 40 : 36;
     EXPECT_EQ(cardsLeft(deal), deckSize - 4 * c.cards - (c.drawn ? 1 : 0)) << c.cards;
     if (c.drawn) {
@@ -134,14 +159,13 @@ TEST_F(GameTest, DealTypeDecidesTrumpAndPicture) {
     // The As de Oros (31) goes to seat 1: an "O" deal shows it as trump all the same.
     random.deal({31, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     begin(setupOf("03", std::string(1, c.type)), 1);
-    game->StartDeal();
+    deal();
     const auto& deal = state().deal;
     EXPECT_EQ(deal.TrumpSuit != Suit::None, c.hasTrump) << c.type;
-    EXPECT_EQ(table.trumpVisible, c.pictureShown) << c.type;
+    EXPECT_EQ(deal.TrumpShown, c.pictureShown) << c.type;
     if (c.type == 'O') {
       EXPECT_EQ(deal.TrumpSuit, Suit::Oros);
       EXPECT_EQ(deal.TrumpStrength, 10);
-      EXPECT_EQ(table.trumpPicture, 30);
     }
     if (!c.hasTrump) {
       EXPECT_EQ(deal.TrumpStrength, 0);
@@ -158,8 +182,9 @@ TEST_F(GameTest, AnnouncesTheNextDeal) {
   for (const auto& [setup, caption] : cases) {
     make(true);
     begin(setup, 1);
-    EXPECT_EQ(table.continueCaption, caption);
-    EXPECT_TRUE(table.continueVisible);
+    EXPECT_EQ(nextDealCaption(state()), caption);
+    EXPECT_EQ(state().phase, Phase::WaitingForDeal);
+    EXPECT_EQ(events.count(Kind::DealAnnounced), 1u);
   }
 }
 
@@ -169,42 +194,55 @@ TEST_F(GameTest, FirstDealWritesHeaderAndLabels) {
   const auto& lines = state().game.ScoreLines;
   EXPECT_EQ(lines[0], "   Jugador  Disgusto Gusto    Susto    ");
   EXPECT_EQ(lines[1], "");
-  game->StartDeal();
+  deal();
   EXPECT_EQ(lines[1], "1  0        0        0        0        ");
   EXPECT_EQ(lines[2], "1  ");
   EXPECT_EQ(lines[3], "S  ");
   EXPECT_EQ(lines[4], "");
-  EXPECT_EQ(table.dealCards, "1");
-  EXPECT_EQ(table.dealType, "NORMAL");
-  EXPECT_EQ(table.dealMano, "Susto");  // dealer 1, so seat 4 is mano
+  EXPECT_EQ(state().deal.CardsThisDeal, 1);
+  EXPECT_EQ(state().deal.DealTypeThisDeal, DealType::Normal);
+  EXPECT_EQ(manoSeat(), 4);  // dealer 1, so seat 4 is mano
 }
 
 TEST_F(GameTest, SchedulesTheDeckCannotHoldAreRefused) {
   make(true);
   const GameSetup bad[] = {setupOf("", ""), setupOf("10", "N", false), setupOf("00", "N"),
                            setupOf("0", "N")};
-  for (const auto& setup : bad) EXPECT_THROW(game->BeginGame(setup), std::invalid_argument);
-  game->StartDeal();  // no game: nothing to deal
+  for (const auto& setup : bad) EXPECT_THROW(game->beginGame(setup), std::invalid_argument);
+  EXPECT_EQ(game->advance(), InputResult::Ignored);  // no game: nothing to deal
   EXPECT_EQ(state().game.CurrentDeal, 0);
-  EXPECT_TRUE(table.log.empty());
+  EXPECT_EQ(state().phase, Phase::NoGame);
+  EXPECT_TRUE(events.entries.empty());
 }
 
-TEST_F(GameTest, CancellingNewGameLeavesTheDealAlone) {
+// ---- Inputs out of turn ----
+
+TEST_F(GameTest, EveryInputChecksThePhaseAndTheSeat) {
   make(true);
-  begin(setupOf("0303", "NN"), 2);  // the human is mano and bids first
-  game->StartDeal();
-  const GameState before = state();
-  const auto logged = table.log.size();
-  table.confirmAnswer = false;
-  game->NewGame();
-  EXPECT_EQ(table.log.size(), logged + 1);
-  EXPECT_EQ(table.log.back(), "confirmNewGame");
-  EXPECT_EQ(state().game.ScoreLines, before.game.ScoreLines);
-  EXPECT_EQ(state().deal.Hands, before.deal.Hands);
-  EXPECT_EQ(state().game.CurrentDeal, 1);
-  EXPECT_TRUE(table.bidButtons.visible);
-  game->HumanBid(0);  // the deal goes on
-  EXPECT_EQ(state().deal.Bids[1], 0);
+  EXPECT_EQ(game->bid(1, 0), InputResult::Ignored);
+  EXPECT_EQ(game->playCard(1, 1), InputResult::Ignored);
+  EXPECT_EQ(game->nameTrump(1, Suit::Oros), InputResult::Ignored);
+  begin(setupOf("0303", "SN"), 2);  // the human is mano and bids first
+  EXPECT_EQ(game->bid(1, 0), InputResult::Ignored) << "not dealt yet";
+  deal();
+  ASSERT_TRUE(humanMustBid());
+  EXPECT_EQ(game->advance(), InputResult::Ignored);
+  EXPECT_EQ(game->bid(4, 0), InputResult::Ignored) << "not seat 4's turn";
+  EXPECT_EQ(game->playCard(1, 1), InputResult::Ignored);
+  EXPECT_EQ(game->nameTrump(1, Suit::Oros), InputResult::Ignored);
+  EXPECT_EQ(game->bid(1, 4), InputResult::Ignored) << "more than the cards";
+  EXPECT_EQ(game->bid(1, -1), InputResult::Ignored);
+  EXPECT_EQ(state().deal.Bids[1], -1);
+  EXPECT_EQ(humanBid(3), InputResult::Applied);
+  // The human outbid everyone: the trump is the human's to name, and nothing else goes.
+  ASSERT_EQ(state().phase, Phase::NamingTrump);
+  EXPECT_EQ(state().deal.AuctionWinner, 1);
+  EXPECT_EQ(events.of(Kind::TrumpRequested).size(), 1u);
+  EXPECT_EQ(game->playCard(1, 1), InputResult::Ignored);
+  EXPECT_EQ(game->nameTrump(2, Suit::Oros), InputResult::Ignored);
+  EXPECT_EQ(game->nameTrump(1, Suit::None), InputResult::Ignored);
+  EXPECT_EQ(game->nameTrump(1, Suit::Bastos), InputResult::Applied);
+  EXPECT_TRUE(humanMustPlay());
 }
 
 // ---- Bidding ----
@@ -214,66 +252,68 @@ TEST_F(GameTest, HumanBidButtons) {
     const char* numCart;
     char type;
     PerSeat<int> bids;  // of the seats that bid before the human
-    int count, firstLeft;
+    int count;
     std::optional<int> disabled;
     int dealer = 1;  // dealer 1: the human bids last
   };
   const Case cases[] = {
-      {"01", 'N', {0, -1, 1, 0, 0}, 2, 3675, 0},
-      {"01", 'N', {0, -1, 0, 0, 0}, 2, 3675, 1},
-      {"01", 'N', {0, -1, 1, 1, 0}, 2, 3675, std::nullopt},  // total already above the cards
-      {"01", 'U', {0, -1, 0, 0, 0}, 1, 3862, std::nullopt},
-      {"05", 'N', {0, -1, 0, 0, 0}, 6, 2925, 5},
-      {"01", 'N', {0, -1, 0, 0, 0}, 2, 3675, std::nullopt, 2},  // the human bids first
-      {"01", 'N', {0, -1, 0, 0, 0}, 2, 3675, std::nullopt, 4},  // or third
+      {"01", 'N', {0, -1, 1, 0, 0}, 2, 0},
+      {"01", 'N', {0, -1, 0, 0, 0}, 2, 1},
+      {"01", 'N', {0, -1, 1, 1, 0}, 2, std::nullopt},  // total already above the cards
+      {"01", 'U', {0, -1, 0, 0, 0}, 1, std::nullopt},
+      {"05", 'N', {0, -1, 0, 0, 0}, 6, 5},
+      {"01", 'N', {0, -1, 0, 0, 0}, 2, std::nullopt, 2},  // the human bids first
+      {"01", 'N', {0, -1, 0, 0, 0}, 2, std::nullopt, 4},  // or third
   };
   for (const auto& c : cases) {
     make(true);
     bidsBySeat(c.bids);
     begin(setupOf(c.numCart, std::string(1, c.type)), c.dealer);
-    game->StartDeal();
-    EXPECT_TRUE(table.bidButtons.visible);
-    EXPECT_EQ(table.bidButtons.count, c.count) << c.numCart << c.type;
-    EXPECT_EQ(table.bidButtons.firstLeft, c.firstLeft) << c.numCart << c.type;
-    EXPECT_EQ(table.bidButtons.disabled, c.disabled) << c.numCart << c.type;
-    EXPECT_EQ(table.messageLine, "Te toca apostar");
+    deal();
+    ASSERT_TRUE(humanMustBid());
+    const LegalBids bids = legalBids(state());
+    EXPECT_EQ(bids.count, c.count) << c.numCart << c.type;
+    EXPECT_EQ(bids.forbidden, c.disabled) << c.numCart << c.type;
     if (c.disabled) {
-      game->HumanBid(*c.disabled);  // a disabled button does nothing
+      EXPECT_EQ(humanBid(*c.disabled), InputResult::Ignored);  // a disabled button does nothing
       EXPECT_EQ(state().deal.Bids[1], -1);
     }
-    game->HumanBid(c.count);  // nor does one that is not shown
+    EXPECT_EQ(humanBid(c.count), InputResult::Ignored);  // nor does one that is not shown
     EXPECT_EQ(state().deal.Bids[1], -1);
   }
 }
 
 TEST_F(GameTest, BidsComeInOrderFromTheMano) {
   make(true);
-  std::vector<std::pair<int, int>> order;  // (Bidder, TurnPosition)
+  std::vector<std::pair<int, int>> order;  // (seat, TurnPosition)
   for (int seat = 2; seat <= 4; ++seat) {
-    seats[at(seat)].bidFor = [&order](const GameState& s) {
-      order.emplace_back(s.deal.Bidder, s.deal.TurnPosition);
+    seats[at(seat)].bidFor = [&order](const SeatView& v) {
+      order.emplace_back(v.seat(), v.turnPosition());
       return 0;
     };
   }
   begin(setupOf("03", "N"), 3);  // seat 2 is mano: 2, the human, 4, 3
-  game->StartDeal();
+  deal();
   EXPECT_EQ(order, (std::vector<std::pair<int, int>>{{2, 0}}));
-  ASSERT_TRUE(table.bidButtons.visible);
-  game->HumanBid(1);
+  ASSERT_TRUE(humanMustBid());
+  humanBid(1);
   EXPECT_EQ(order, (std::vector<std::pair<int, int>>{{2, 0}, {4, 2}, {3, 1}}));
   EXPECT_EQ(state().deal.BidTotal, 1);
+  std::vector<int> requested;
+  for (const auto& e : events.of(Kind::BidRequested)) requested.push_back(e.seat);
+  EXPECT_EQ(requested, (std::vector<int>{2, 1, 4, 3}));
 }
 
 TEST_F(GameTest, ComputerAuctionWinnerNamesTheTrump) {
   struct Case {
     PerSeat<int> bids;
-    std::string message;
+    int winner;
     Suit trump;
   };
   // Seat 4 is mano; bidding goes 4, 3, 2, 1.
   const Case cases[] = {
-      {{0, 2, 5, 5, 3}, "Gusto dice que pinta a Copas.", Suit::Copas},  // the first of the fives
-      {{0, 0, 0, 0, 0}, "Susto dice que pinta a Oros.", Suit::Oros},    // all zero: the mano
+      {{0, 2, 5, 5, 3}, 3, Suit::Copas},  // the first of the fives
+      {{0, 0, 0, 0, 0}, 4, Suit::Oros},   // all zero: the mano
   };
   for (const auto& c : cases) {
     make(false);
@@ -282,36 +322,56 @@ TEST_F(GameTest, ComputerAuctionWinnerNamesTheTrump) {
     seats[4].trump = Suit::Oros;
     bidsBySeat(c.bids);
     begin(setupOf("05", "S"), 1);
-    game->StartDeal();
-    ASSERT_FALSE(table.messages.empty());
-    EXPECT_EQ(table.messages[0].first, c.message);
-    EXPECT_EQ(table.messages[0].second, MessageIcon::Information);
+    deal();
+    const auto named = events.of(Kind::TrumpNamed);
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_EQ(named[0].seat, c.winner);
+    EXPECT_EQ(named[0].card, (Card{c.trump, 10}));
     EXPECT_EQ(state().deal.TrumpSuit, c.trump);
     EXPECT_EQ(state().deal.TrumpStrength, 10);
-    EXPECT_EQ(table.trumpPicture, asImageIndex(c.trump));
+    EXPECT_EQ(state().deal.PreferredTrump[at(c.winner)], c.trump);
   }
 }
 
 TEST_F(GameTest, HumanAuctionWinnerChoosesTheTrump) {
   make(true);
-  table.trumpAnswer = Suit::Espadas;
   begin(setupOf("01", "S"), 2);  // the human is mano
-  game->StartDeal();
-  game->HumanBid(1);  // the last bidder must then bid 1 too: the mano's 1 came first
-  EXPECT_EQ(logCount("askTrumpSuit"), 1u);
-  EXPECT_TRUE(table.messages.empty());
+  deal();
+  humanBid(1);  // the last bidder must then bid 1 too: the mano's 1 came first
+  EXPECT_EQ(state().phase, Phase::NamingTrump);
+  EXPECT_EQ(state().deal.AuctionWinner, 1);
+  EXPECT_FALSE(state().deal.TrumpShown);
+  EXPECT_EQ(game->nameTrump(1, Suit::Espadas), InputResult::Applied);
+  run();
+  EXPECT_EQ(events.count(Kind::TrumpNamed), 1u);
   EXPECT_EQ(state().deal.TrumpSuit, Suit::Espadas);
   EXPECT_EQ(state().deal.PreferredTrump[1], Suit::Espadas);
-  EXPECT_EQ(table.trumpPicture, 20);
-  EXPECT_TRUE(table.trumpVisible);
-  EXPECT_TRUE(state().trick.AwaitingHumanCard);
+  EXPECT_TRUE(state().deal.TrumpShown);
+  EXPECT_TRUE(humanMustPlay());
+}
+
+// A computer keeps the suit it preferred in a long auction for a short one.
+TEST_F(GameTest, PreferredTrumpOutlivesTheDealAndTheGame) {
+  make(false);
+  ComputerPlayer computer;
+  players = {nullptr, &computer, &computer, &computer, &computer};
+  begin(setupOf("0901", "SS"), 1);
+  deal();
+  const PerSeat<Suit> afterLong = state().deal.PreferredTrump;
+  for (int seat = 1; seat <= 4; ++seat) EXPECT_NE(afterLong[at(seat)], Suit::None) << seat;
+  begin(setupOf("01", "S"), 1);
+  EXPECT_EQ(state().deal.PreferredTrump, afterLong);
+  deal();
+  const auto named = events.of(Kind::TrumpNamed);
+  ASSERT_EQ(named.size(), 2u);
+  EXPECT_EQ(named[1].card.suit, afterLong[at(named[1].seat)]);
 }
 
 TEST_F(GameTest, ComputerBidBreakingTheRulesIsAProgrammingError) {
   make(false);
   bidsBySeat({0, 0, 0, 0, 1});  // seat 1 bids last and brings the total to the cards
   begin(setupOf("01", "N"), 1);
-  EXPECT_THROW(game->StartDeal(), std::logic_error);
+  EXPECT_THROW(deal(), std::logic_error);
 }
 
 // ---- Trick play ----
@@ -319,7 +379,7 @@ TEST_F(GameTest, ComputerBidBreakingTheRulesIsAProgrammingError) {
 TEST_F(GameTest, TricksGoInTurnOrderAndTheWinnerLeads) {
   make(false);
   begin(setupOf("05", "L"), 2);  // seat 1 is mano
-  game->StartDeal();
+  deal();
   ASSERT_EQ(plays.size(), 20u);
   EXPECT_EQ(plays[0].first, 1);
   EXPECT_EQ(plays[1].first, 4);
@@ -340,11 +400,39 @@ TEST_F(GameTest, TricksGoInTurnOrderAndTheWinnerLeads) {
     }
   }
   EXPECT_EQ(state().deal.TricksWon, won);
-  EXPECT_EQ(pause.waits, 5);
-  EXPECT_EQ(table.backs.size(), 1u);
+  // Every trick waited on the table for the caller to clear it.
+  EXPECT_EQ(events.count(Kind::TrickWon), 5u);
+  EXPECT_EQ(events.count(Kind::TrickCleared), 5u);
+  for (const auto& e : events.entries) {
+    if (e.event.kind == Kind::TrickWon) {
+      EXPECT_EQ(e.phase, Phase::TrickComplete);
+    }
+  }
+  EXPECT_EQ(state().deal.BackShown, (PerSeat<PerSlot<bool>>{}));
 }
 
-TEST_F(GameTest, ComputersPlayToTheirPlacesAndLoseARandomBack) {
+TEST_F(GameTest, ATrickWaitsOnTheTableUntilContinued) {
+  make(false);
+  begin(setupOf("02", "L"), 1);
+  game->advance();
+  for (int i = 0; i < 8; ++i) answerTurn(*game, *players[state().seatToAct()]);  // bids, cards
+  ASSERT_EQ(state().phase, Phase::TrickComplete);
+  const int winner = state().trick.Winner;
+  EXPECT_EQ(state().trick.Highlighted, winner);
+  int onTable = 0;
+  for (const Card& c : state().trick.TrickCards) onTable += c.suit != Suit::None ? 1 : 0;
+  EXPECT_EQ(onTable, 4);
+  // Nothing but the continue input moves it on.
+  EXPECT_EQ(game->playCard(winner, 1), InputResult::Ignored);
+  EXPECT_EQ(game->playCard(winner, 2), InputResult::Ignored);
+  EXPECT_EQ(game->advance(), InputResult::Applied);
+  EXPECT_EQ(state().phase, Phase::Playing);
+  EXPECT_EQ(state().trick.Turn, winner);
+  EXPECT_EQ(state().trick.TrickLeader, winner);
+  EXPECT_EQ(state().trick.TrickCards, (PerPosition<Card>{}));
+}
+
+TEST_F(GameTest, ComputersPlayAndLoseARandomBack) {
   make(true);
   // Seat 1: 4, 5, 6 de Bastos; seat 2: the As de Bastos, Copas and Espadas; seat 3: 7,
   // Sota, Caballo de Bastos; seat 4: 2, 3, 4 de Copas; the turned-up card: As de Oros.
@@ -353,67 +441,63 @@ TEST_F(GameTest, ComputersPlayToTheirPlacesAndLoseARandomBack) {
   // its 2nd again, already hidden, and draws once more.
   random.script.insert(random.script.end(), {0.5, 0.0, 0.99, 0.5, 0.0});
   begin(setupOf("03", "L"), 3);  // seat 2 is mano
-  game->StartDeal();
-  game->HumanBid(0);
+  deal();
+  humanBid(0);
 
-  // The backs of seat s are (s - 2) x 3 + 1 to (s - 1) x 3.
-  const std::vector<Twips> backPlaces{{120, 2400},  {120, 2520},  {120, 2640},
-                                      {3398, 360},  {3518, 360},  {3638, 360},
-                                      {6720, 2400}, {6720, 2520}, {6720, 2640}};
-  ASSERT_EQ(table.backs.size(), backPlaces.size() + 1);
-  for (std::size_t i = 0; i < backPlaces.size(); ++i)
-    EXPECT_EQ(table.backs[i + 1].at, backPlaces[i]);
-  EXPECT_EQ(table.cards[6].at, kOffTable);  // seat 3's 7 de Bastos, still in its hand
-  EXPECT_EQ(table.cards[0].at, (Twips{3000, 2400}));
-
-  ASSERT_TRUE(state().trick.AwaitingHumanCard);
-  game->CardClicked(3);  // the 4 de Bastos; seat 2 takes the trick and leads again
-  EXPECT_EQ(table.cards[3].at, kHumanTrickPlace);
-  EXPECT_EQ(table.cards[12].at, (Twips{4080, 2400}));  // seat 4's 3 de Copas
-  EXPECT_EQ(table.cards[8].at, (Twips{3480, 1920}));   // seat 3's Caballo de Bastos
-  EXPECT_EQ(table.cards[10].at, (Twips{3000, 2400}));  // seat 2's As de Copas
-  ASSERT_TRUE(state().trick.AwaitingHumanCard);
-
-  std::vector<std::string> hidden;
-  for (const auto& entry : table.log) {
-    if (entry.rfind("hideCardBack", 0) == 0) hidden.push_back(entry);
+  for (int seat = 2; seat <= 4; ++seat) {
+    for (int back = 1; back <= 3; ++back) {
+      EXPECT_EQ(state().deal.BackShown[at(seat)][at(back)], !(seat == 2 && back == 2))
+          << seat << " " << back;
+    }
   }
-  EXPECT_EQ(hidden, (std::vector<std::string>{"hideCardBack 2", "hideCardBack 7", "hideCardBack 6",
-                                              "hideCardBack 1"}));
+  ASSERT_TRUE(humanMustPlay());
+  EXPECT_EQ(click(3), InputResult::Applied);  // the 4 de Bastos; seat 2 takes the trick
+  ASSERT_TRUE(humanMustPlay());
+
+  std::vector<std::pair<int, Card>> played;
+  for (const auto& e : events.of(Kind::CardPlayed)) played.emplace_back(e.seat, e.card);
+  const std::vector<std::pair<int, Card>> expected{{2, cardFromNumber(1)},
+                                                   {1, cardFromNumber(4)},
+                                                   {4, cardFromNumber(13)},
+                                                   {3, cardFromNumber(9)},
+                                                   {2, cardFromNumber(11)}};
+  EXPECT_EQ(played, expected);
+  const PerSeat<PerSlot<bool>>& backs = state().deal.BackShown;
+  EXPECT_FALSE(backs[2][1]);
+  EXPECT_FALSE(backs[2][2]);
+  EXPECT_TRUE(backs[2][3]);
+  EXPECT_FALSE(backs[4][1]);
+  EXPECT_FALSE(backs[3][3]);
   EXPECT_TRUE(random.script.empty());
 }
 
 TEST_F(GameTest, BlindTrumpIsShownWhenPlayBegins) {
   make(true);
   begin(setupOf("02", "C"), 1);  // the human bids last
-  game->StartDeal();
+  deal();
   EXPECT_NE(state().deal.TrumpSuit, Suit::None);
-  EXPECT_FALSE(table.trumpVisible);
-  game->HumanBid(1);
-  EXPECT_TRUE(table.trumpVisible);
-  EXPECT_TRUE(state().trick.AwaitingHumanCard);
-  EXPECT_EQ(table.messageLine, "Echa una carta");
+  EXPECT_FALSE(state().deal.TrumpShown);
+  humanBid(1);
+  EXPECT_TRUE(state().deal.TrumpShown);
+  EXPECT_TRUE(humanMustPlay());
 }
 
 TEST_F(GameTest, TheLastDealEndsTheGameAtOnce) {
   make(false);
   begin(setupOf("0102", "NN"), 1);
-  game->StartDeal();
-  EXPECT_TRUE(table.continueVisible);
-  EXPECT_EQ(table.continueCaption, "Siguiente ronda: 2 carta(s). NORMAL.");
-  EXPECT_TRUE(table.messages.empty());
-  game->StartDeal();
-  EXPECT_FALSE(table.continueVisible);
+  deal();
+  EXPECT_EQ(state().phase, Phase::WaitingForDeal);
+  EXPECT_EQ(nextDealCaption(state()), "Siguiente ronda: 2 carta(s). NORMAL.");
+  EXPECT_EQ(events.count(Kind::GameOver), 0u);
+  deal();
+  EXPECT_EQ(state().phase, Phase::GameOver);
   EXPECT_TRUE(state().game.mbolFinito);
-  ASSERT_EQ(table.messages.size(), 1u);
-  EXPECT_EQ(table.messages[0].second, MessageIcon::None);
-  EXPECT_EQ(table.messages[0].first.rfind("Fin de partida. Clasificación final:\r\r", 0), 0u);
-  EXPECT_EQ(table.scoreSheets, 1);
-  EXPECT_EQ(table.log.back(), "showScoreSheet");
-  EXPECT_FALSE(table.trumpVisible);
-  EXPECT_EQ(table.dealCards + table.dealType + table.dealMano, "");
+  EXPECT_EQ(events.count(Kind::GameOver), 1u);
+  EXPECT_EQ(events.entries.back().event.kind, Kind::GameOver);
+  EXPECT_EQ(events.count(Kind::DealAnnounced), 2u);  // at the start and after deal 1 only
+  EXPECT_FALSE(state().deal.TrumpShown);
   EXPECT_EQ(state().game.ScoreLines[3].substr(0, 3), "   ");
-  game->StartDeal();  // the game is over: nothing happens
+  EXPECT_EQ(game->advance(), InputResult::Ignored);  // the game is over: nothing happens
   EXPECT_EQ(state().game.CurrentDeal, 2);
 }
 
@@ -423,27 +507,27 @@ TEST_F(GameTest, RefusedCardThenAnotherClick) {
   // Espadas; seat 4: As, 3 de Copas; the turned-up card, unused in a free deal: As de Oros.
   random.deal({1, 4, 5, 14, 21, 23, 11, 13, 31});
   begin(setupOf("02", "L"), 3);  // seat 2 is mano and leads the 5 de Bastos
-  game->StartDeal();
-  game->HumanBid(0);
-  ASSERT_TRUE(state().trick.AwaitingHumanCard);
-  EXPECT_TRUE(table.visible(4));  // the 5 de Bastos on the table
-  const Twips handPlace = table.cards[3].at;
+  deal();
+  humanBid(0);
+  ASSERT_TRUE(humanMustPlay());
+  EXPECT_EQ(state().trick.TrickCards[1], cardFromNumber(5));
 
-  game->CardClicked(3);  // the 4 de Bastos, while the As would win
-  EXPECT_EQ(table.messageLine, "No es una carta válida.");
-  EXPECT_TRUE(state().trick.AwaitingHumanCard);
+  EXPECT_EQ(click(3), InputResult::Refused);  // the 4 de Bastos, while the As would win
+  EXPECT_EQ(events.entries.back().event.kind, Kind::CardRefused);
+  EXPECT_TRUE(humanMustPlay());
   EXPECT_FALSE(state().deal.Played[1][2]);
-  EXPECT_EQ(table.cards[3].at, handPlace);
-  game->CardClicked(13);  // not the human's card: ignored
-  EXPECT_TRUE(state().trick.AwaitingHumanCard);
+  EXPECT_EQ(click(3), InputResult::Refused) << "the same verdict the second time";
+  EXPECT_EQ(click(13), InputResult::Ignored);  // not the human's card
+  EXPECT_TRUE(humanMustPlay());
 
-  game->CardClicked(0);  // the As de Bastos
+  EXPECT_EQ(click(0), InputResult::Applied);  // the As de Bastos
   EXPECT_EQ(state().deal.TricksWon[1], 1);
-  EXPECT_FALSE(table.visible(0));                // the trick was cleared
-  EXPECT_TRUE(state().trick.AwaitingHumanCard);  // the winner leads the next trick
-  EXPECT_EQ(table.messageLine, "Echa una carta");
-  EXPECT_EQ(table.trickWinner, 1);
-  EXPECT_EQ(table.playedGrid, (std::vector<int>{4, 0, 10, 20}));
+  EXPECT_EQ(state().trick.TrickCards, (PerPosition<Card>{}));  // the trick was cleared
+  EXPECT_TRUE(humanMustPlay());                                // the winner leads the next trick
+  EXPECT_EQ(state().trick.Highlighted, 1);
+  std::vector<int> played;
+  for (const auto& e : events.of(Kind::CardPlayed)) played.push_back(CardImageIndex(e.card));
+  EXPECT_EQ(played, (std::vector<int>{4, 0, 10, 20}));
 }
 
 // ---- Scoring ----
@@ -457,36 +541,35 @@ TEST_F(GameTest, TwoDealExampleWritesTheSheet) {
   random.deal({4, 1, 5, 6, 14});
   bidsBySeat({0, 1, 1, 0, 1});
   begin(setupOf("0101", "NN"), 1);
-  game->StartDeal();
+  deal();
   const auto& lines = state().game.ScoreLines;
   EXPECT_EQ(lines[1], "1  0+15     0-5      0+10     0-5      ");
   EXPECT_EQ(lines[2], "1  15       -5       10       -5       ");
   EXPECT_TRUE(state().game.mbolVerPuntos);
-  game->StartDeal();
+  deal();
   EXPECT_EQ(lines[2], "1  15-5     -5+15    10+10    -5-5     ");
   EXPECT_EQ(lines[3], "   10       10       20       -10      ");
   EXPECT_EQ(state().game.mintMaximo, 20);
   EXPECT_EQ(state().game.mintMinimo, -10);
-  EXPECT_EQ(table.scores, (PerSeat<std::optional<int>>{std::nullopt, 10, 10, 20, -10}));
+  EXPECT_EQ(state().players.scores, (PerSeat<int>{0, 10, 10, 20, -10}));
+  EXPECT_EQ(state().game.DealPoints,
+            (std::vector<PerSeat<int>>{{0, 15, -5, 10, -5}, {0, -5, 15, 10, -5}}));
 }
 
 TEST_F(GameTest, ScoreSheetWaitsForTheFirstScore) {
   make(true);
   begin(setupOf("01", "N"), 1);
-  game->ShowScoreSheet();
-  ASSERT_EQ(table.messages.size(), 1u);
-  EXPECT_EQ(table.messages[0],
-            std::make_pair(std::string("Aún no hay puntuación."), MessageIcon::Information));
-  EXPECT_EQ(table.scoreSheets, 0);
+  EXPECT_FALSE(state().game.mbolVerPuntos);
+  deal();
+  EXPECT_FALSE(state().game.mbolVerPuntos);
 }
 
 TEST(GameLong, A108DealScheduleIsPlayedToTheEnd) {
-  FakeTable table;
   ScriptedRandom random(2024);
-  CountingPause pause;
+  Game game(random);
   std::array<ComputerPlayer, 5> computers;
-  Game game(table, random, pause,
-            {nullptr, &computers[1], &computers[2], &computers[3], &computers[4]});
+  const PerSeat<SeatPlayer*> players{nullptr, &computers[1], &computers[2], &computers[3],
+                                     &computers[4]};
   std::string numCart, tipJug;
   const std::string types = "NOSCLU";
   for (int d = 0; d < 108; ++d) {
@@ -494,12 +577,16 @@ TEST(GameLong, A108DealScheduleIsPlayedToTheEnd) {
     numCart += (cards < 10 ? "0" : "") + std::to_string(cards);
     tipJug += types[static_cast<std::size_t>(d) % types.size()];
   }
-  game.BeginGame(setupOf(numCart, tipJug, true, true));
-  for (int d = 0; d < 108 && !game.state().game.mbolFinito; ++d) game.StartDeal();
+  game.beginGame(setupOf(numCart, tipJug, true, true));
+  for (int d = 0; d < 108 && !game.state().game.mbolFinito; ++d) {
+    game.advance();
+    runUntilInput(game, players);
+  }
   const auto& g = game.state().game;
   EXPECT_TRUE(g.mbolFinito);
   EXPECT_EQ(g.CurrentDeal, 108);
   ASSERT_EQ(g.ScoreLines.size(), 110u);
+  EXPECT_EQ(g.DealPoints.size(), 108u);
   const auto totals = g.ScoreLines[109];
   EXPECT_EQ(totals.substr(0, 3), "   ");
   std::string expected = "   ";
@@ -511,153 +598,212 @@ TEST(GameLong, A108DealScheduleIsPlayedToTheEnd) {
   EXPECT_EQ(totals, expected);
 }
 
+// The event kinds and their order say everything a display needs; the same seed tells
+// the same story.
 TEST(GameLong, TheSameSeedReplaysTheSameGame) {
   const auto play = [] {
-    FakeTable table;
     SeededRandom random(9);
-    CountingPause pause;
+    Game game(random);
+    EventLog log(&game);
+    game.setListener(&log);
     std::array<ComputerPlayer, 5> computers;
-    Game game(table, random, pause,
-              {nullptr, &computers[1], &computers[2], &computers[3], &computers[4]});
-    game.BeginGame(setupOf("0510030709", "NSCLO"));
-    while (!game.state().game.mbolFinito) game.StartDeal();
-    return std::make_pair(table.log, game.state().game.ScoreLines);
+    const PerSeat<SeatPlayer*> players{nullptr, &computers[1], &computers[2], &computers[3],
+                                       &computers[4]};
+    game.beginGame(setupOf("0510030709", "NSCLO"));
+    while (!game.state().game.mbolFinito) {
+      game.advance();
+      runUntilInput(game, players);
+    }
+    std::vector<std::tuple<int, int, int, int, int>> story;
+    for (const auto& e : log.entries) {
+      story.emplace_back(static_cast<int>(e.event.kind), e.event.seat, e.event.value,
+                         toInt(e.event.card.suit), e.event.card.strength);
+    }
+    return std::make_pair(story, game.state().game.ScoreLines);
   };
   EXPECT_EQ(play(), play());
 }
 
-// ---- Re-entrancy ----
+// ---- Four scripted seats through the one path ----
 
-enum class Interruption { ComputerCard, HumanCard, AuctionMessage };
+// Every seat is asked through answerTurn, one step at a time, as the table's controller
+// asks: the whole game plays out, every answer checked by the rules.
+TEST_F(GameTest, FourScriptedSeatsPlayAWholeGame) {
+  make(false);
+  for (auto& s : seats) s.trump = Suit::Espadas;
+  begin(setupOf("0103050710010209", "NOSCLUNS"), 2);
+  int steps = 0;
+  while (state().phase != Phase::GameOver && steps < 10000) {
+    ++steps;
+    switch (state().phase) {
+      case Phase::WaitingForDeal:
+      case Phase::TrickComplete:
+      case Phase::DealScored:
+        ASSERT_EQ(game->advance(), InputResult::Applied);
+        break;
+      default: {
+        const int seat = state().seatToAct();
+        ASSERT_GE(seat, 1);
+        answerTurn(*game, seats[at(seat)]);
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(state().phase, Phase::GameOver);
+  EXPECT_EQ(state().game.CurrentDeal, 8);
+  int cards = 0;
+  for (const char* n : {"01", "03", "05", "07", "10", "01", "02", "09"}) cards += std::stoi(n);
+  EXPECT_EQ(plays.size(), static_cast<std::size_t>(4 * cards));
+  for (int seat = 1; seat <= 4; ++seat) {
+    EXPECT_EQ(seats[at(seat)].bidsMade, 8);
+    EXPECT_EQ(seats[at(seat)].cardsChosen, cards);
+  }
+  EXPECT_EQ(state().game.DealPoints.size(), 8u);
+}
+
+// ---- Replacing the game in the middle of a deal ----
+
+enum class Interruption { ComputerCard, HumanCard, AuctionNamed, TrickOnTable };
 
 class NewGameMidDeal : public GameTest, public ::testing::WithParamInterface<Interruption> {};
 
-// "Nuevo" chosen while the window handles events (or a modal box is open) in the middle of
-// a deal: from then on nothing of the old deal may reach the table or the new game.
-TEST_P(NewGameMidDeal, TheAbandonedDealStopsAtOnce) {
+// "Nuevo" in the middle of a deal: the table begins the new game between two steps. From
+// then on nothing of the old deal may reach the new game: it had no steps left running.
+TEST_P(NewGameMidDeal, TheAbandonedDealLeavesNothingBehind) {
   const Interruption where = GetParam();
   make(where == Interruption::HumanCard);
-  table.setupAnswer = setupOf("0302", "NN");
-  std::size_t mark = 0;
-  int chosenAtMark = 0;
-  int events = 0;
-  const auto interrupt = [&] {
-    table.onProcessEvents = nullptr;
-    table.onMessage = nullptr;
-    game->NewGame();
-    mark = table.log.size();
-    chosenAtMark = seats[2].cardsChosen + seats[3].cardsChosen + seats[4].cardsChosen;
+  seats[3].bidFor = [](const SeatView& v) { return v.cards(); };  // seat 3 wins the auction
+  begin(setupOf("0303", where == Interruption::AuctionNamed ? "SN" : "NN"), 2);
+  game->advance();
+  // One step at a time, as the controller takes them, until the interruption.
+  const auto reached = [&] {
+    switch (where) {
+      case Interruption::ComputerCard:
+        return events.count(Kind::CardPlayed) == 2;
+      case Interruption::HumanCard:
+        return events.count(Kind::CardPlayed) == 1;
+      case Interruption::AuctionNamed:
+        return events.count(Kind::TrumpNamed) == 1;
+      case Interruption::TrickOnTable:
+        return state().phase == Phase::TrickComplete;
+    }
+    return false;
   };
-  if (where == Interruption::AuctionMessage) {
-    table.onMessage = interrupt;
-  } else {
-    table.onProcessEvents = [&] {
-      if (++events == 2) interrupt();
-    };
+  for (int step = 0; step < 100 && !reached(); ++step) {
+    if (humanMustBid()) {
+      game->bid(1, legalBids(state()).allows(0) ? 0 : 1);
+    } else if (humanMustPlay()) {
+      for (int slot = 1; slot <= 3 && humanMustPlay(); ++slot) game->playCard(1, slot);
+    } else if (players[state().seatToAct()]) {
+      answerTurn(*game, *players[state().seatToAct()]);
+    } else {
+      game->advance();
+    }
   }
-  begin(setupOf("0303", where == Interruption::AuctionMessage ? "SN" : "NN"), 2);
-  game->StartDeal();
-  if (where == Interruption::HumanCard) {
-    game->HumanBid(0);
-    const int image = state().deal.HumanCardImage[1];
-    ASSERT_TRUE(state().trick.AwaitingHumanCard);
-    game->CardClicked(image);
-  }
+  ASSERT_TRUE(reached()) << "the interruption did not happen";
 
-  ASSERT_NE(mark, 0u) << "the interruption did not happen";
-  EXPECT_EQ(table.log.size(), mark) << "the old deal went on: " << table.log.back();
-  EXPECT_EQ(seats[2].cardsChosen + seats[3].cardsChosen + seats[4].cardsChosen, chosenAtMark);
+  const int chosenAtMark = seats[2].cardsChosen + seats[3].cardsChosen + seats[4].cardsChosen;
+  random.script.push_front(0.1);  // the new game's first dealer: seat 1
+  game->beginGame(setupOf("0302", "NN"));
+  const std::size_t mark = events.entries.size();
+
   const auto& s = state();
+  EXPECT_EQ(s.phase, Phase::WaitingForDeal);
   EXPECT_EQ(s.game.CurrentDeal, 0);
   EXPECT_EQ(s.game.schedule.mstrNumCart, "0302");
   EXPECT_EQ(s.game.ScoreLines[1], "");
   EXPECT_EQ(s.players.scores, (PerSeat<int>{}));
-  EXPECT_FALSE(s.trick.AwaitingHumanCard);
   EXPECT_FALSE(s.table.RevealArmed);
-  EXPECT_TRUE(table.continueVisible);
-  EXPECT_EQ(table.continueCaption, "Siguiente ronda: 3 carta(s). NORMAL.");
-  EXPECT_EQ(table.backs.size(), 1u);
+  EXPECT_EQ(s.deal.BackShown, (PerSeat<PerSlot<bool>>{}));
+  EXPECT_EQ(nextDealCaption(s), "Siguiente ronda: 3 carta(s). NORMAL.");
 
-  // A stale click is ignored, and the new game plays from a clean table.
-  game->CardClicked(state().deal.HumanCardImage[2]);
-  EXPECT_EQ(table.log.size(), mark);
-  game->StartDeal();
-  if (where == Interruption::HumanCard) {
-    while (!state().game.mbolFinito) {
-      if (table.bidButtons.visible) {
-        game->HumanBid(table.bidButtons.disabled == 0 ? 1 : 0);
-      } else if (state().trick.AwaitingHumanCard) {
-        for (int slot = 1; slot <= state().deal.CardsThisDeal; ++slot) {
-          if (!state().deal.Played[1][at(slot)])
-            game->CardClicked(state().deal.HumanCardImage[at(slot)]);
+  // What the old deal would have taken next is refused, and nobody is asked anything.
+  EXPECT_EQ(game->playCard(1, 1), InputResult::Ignored);
+  EXPECT_EQ(game->bid(1, 0), InputResult::Ignored);
+  EXPECT_EQ(game->nameTrump(3, Suit::Oros), InputResult::Ignored);
+  run();
+  EXPECT_EQ(events.entries.size(), mark);
+  EXPECT_EQ(seats[2].cardsChosen + seats[3].cardsChosen + seats[4].cardsChosen, chosenAtMark);
+
+  // The new game plays from a clean table to its end.
+  while (s.phase != Phase::GameOver) {
+    if (humanMustBid()) {
+      humanBid(legalBids(s).allows(0) ? 0 : 1);
+    } else if (humanMustPlay()) {
+      for (int slot = 1; slot <= s.deal.CardsThisDeal; ++slot) {
+        if (!s.deal.Played[1][at(slot)] && humanMustPlay()) {
+          game->playCard(1, slot);
+          run();
         }
-      } else {
-        game->StartDeal();
       }
+    } else {
+      deal();
     }
-  } else {
-    game->StartDeal();
   }
-  EXPECT_TRUE(state().game.mbolFinito);
-  EXPECT_EQ(state().game.ScoreLines[3].substr(0, 3), "   ");
+  EXPECT_TRUE(s.game.mbolFinito);
+  EXPECT_EQ(s.game.ScoreLines[3].substr(0, 3), "   ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Interruptions, NewGameMidDeal,
                          ::testing::Values(Interruption::ComputerCard, Interruption::HumanCard,
-                                           Interruption::AuctionMessage));
+                                           Interruption::AuctionNamed, Interruption::TrickOnTable));
 
-TEST_F(GameTest, ClosingTheWindowMidDealStopsTheFlow) {
+TEST_F(GameTest, AbandoningMidDealStopsTheFlow) {
   make(false);
-  std::size_t mark = 0;
-  table.onProcessEvents = [&] {
-    table.onProcessEvents = nullptr;
-    game->Abandon();
-    mark = table.log.size();
-  };
   begin(setupOf("03", "N"), 1);
-  game->StartDeal();
-  ASSERT_NE(mark, 0u);
-  EXPECT_EQ(table.log.size(), mark);
+  game->advance();
+  answerTurn(*game, *players[state().seatToAct()]);
+  const std::size_t mark = events.entries.size();
+  game->abandon();
+  EXPECT_EQ(state().phase, Phase::NoGame);
+  run();
+  EXPECT_EQ(game->advance(), InputResult::Ignored);
+  EXPECT_EQ(events.entries.size(), mark);
 }
 
-TEST_F(GameTest, ASecondClickWhileTheFirstIsHandledIsIgnored) {
+TEST_F(GameTest, ASecondCardOfTheSameTurnIsIgnored) {
   make(true);
   begin(setupOf("03", "L"), 2);  // the human is mano and leads: any card is legal
-  game->StartDeal();
-  game->HumanBid(0);
-  ASSERT_TRUE(state().trick.AwaitingHumanCard);
-  table.onProcessEvents = [&] {
-    table.onProcessEvents = nullptr;
-    game->CardClicked(state().deal.HumanCardImage[2]);
-  };
-  game->CardClicked(state().deal.HumanCardImage[1]);
+  deal();
+  humanBid(0);
+  ASSERT_TRUE(humanMustPlay());
+  EXPECT_EQ(game->playCard(1, 1), InputResult::Applied);
+  EXPECT_EQ(game->playCard(1, 2), InputResult::Ignored);  // the double click
   int played = 0;
   for (int slot = 1; slot <= 3; ++slot) played += state().deal.Played[1][at(slot)] ? 1 : 0;
   EXPECT_EQ(played, 1);
 }
 
-TEST_F(GameTest, RevealedHandsLieFaceUpAndKeepTheirBacks) {
+// An input from inside an event would run under the input that told it.
+TEST_F(GameTest, AnInputFromInsideAnEventIsAProgrammingError) {
   make(true);
-  game->RevealGesture();
-  EXPECT_TRUE(table.revealSign);
+  begin(setupOf("03", "L"), 2);
+  events.onEvent = [this](const GameEvent& e) {
+    if (e.kind == Kind::Dealt) game->bid(1, 0);
+  };
+  EXPECT_THROW(game->advance(), std::logic_error);
+}
+
+TEST_F(GameTest, RevealedHandsAreDealtWithoutBacks) {
+  make(true);
+  game->revealGesture();
+  EXPECT_TRUE(state().table.RevealHands);
+  const auto before = random.script.size();
   begin(setupOf("02", "N"), 1);  // the human bids last
-  game->StartDeal();
-  ASSERT_EQ(table.backs.size(), 7u);
-  for (std::size_t i = 1; i < table.backs.size(); ++i) EXPECT_FALSE(table.backs[i].visible);
-  const auto& hands = state().deal.Hands;
-  EXPECT_EQ(table.cards[CardImageIndex(hands[4][1])].at, (Twips{6200, 2400}));
-  EXPECT_EQ(table.cards[CardImageIndex(hands[2][2])].at, (Twips{120 + 165, 2400}));
-  game->HumanBid(0);
-  EXPECT_TRUE(state().trick.AwaitingHumanCard);
-  for (const auto& entry : table.log) EXPECT_NE(entry.rfind("hideCardBack", 0), 0u) << entry;
+  deal();
+  EXPECT_TRUE(state().deal.HandsRevealed);
+  EXPECT_EQ(state().deal.BackShown, (PerSeat<PerSlot<bool>>{}));
+  humanBid(0);
+  EXPECT_TRUE(humanMustPlay());
+  EXPECT_GE(events.count(Kind::CardPlayed), 1u);
+  EXPECT_EQ(random.script.size(), before) << "no back is drawn for";
 }
 
 TEST_F(GameTest, OpeningTheGameMenuDisarmsTheGesture) {
   make(true);
-  game->GameMenuOpened();
-  game->RevealGesture();
+  game->gameMenuOpened();
+  game->revealGesture();
   EXPECT_FALSE(state().table.RevealHands);
-  EXPECT_FALSE(table.revealSign);
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 namespace vantrel {
 namespace {
 
-OptionValues options(bool orosDoble, bool deMenosDoble) {
-  return {orosDoble ? "S" : "N", "S", deMenosDoble ? "S" : "N", "N"};
+// As the settings file holds them, read as the game reads them.
+RuleOptions options(bool orosDoble, bool deMenosDoble) {
+  return ruleOptionsOf({orosDoble ? "S" : "N", "S", deMenosDoble ? "S" : "N", "N"});
 }
 
 TEST(Scoring, PointsOfADeal) {
@@ -51,9 +52,12 @@ TEST(Scoring, HeaderAndLabels) {
   const std::string header = headerLine({"", "Jugador", "Disgusto ", "Gusto", "Susto"});
   EXPECT_EQ(header, "   Jugador  Disgusto Gusto    Susto    ");
   EXPECT_EQ(header.size(), 39u);
-  EXPECT_EQ(dealLabel(1, 'N'), "1  ");
-  EXPECT_EQ(dealLabel(10, 'N'), "10 ");
-  EXPECT_EQ(dealLabel(10, 'S'), "S  ");
+  EXPECT_EQ(dealLabel(1, DealType::Normal), "1  ");
+  EXPECT_EQ(dealLabel(10, DealType::Normal), "10 ");
+  EXPECT_EQ(dealLabel(10, DealType::Subastada), "S  ");
+  EXPECT_EQ(dealLabel(5, dealTypeOf('X')), "X  ");  // a letter outside the table stays itself
+  EXPECT_EQ(dealTypeWord(dealTypeOf('X')), "");
+  EXPECT_EQ(dealTypeWord(DealType::Nula), "NULA");
   EXPECT_EQ(firstDealLine("1  "), "1  0        0        0        0        ");
 }
 

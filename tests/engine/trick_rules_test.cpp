@@ -23,12 +23,17 @@ struct LegalityCase {
   const char* verdicts;  // per slot: L legal, x refused
 };
 
-std::string verdictsOf(GameState& state) {
+std::string verdictsOf(const GameState& state) {
   std::string out;
   for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {
-    out += IsLegalPlay(state, slot) ? 'L' : 'x';
+    out += IsLegalPlay(state, state.trick.Turn, slot) ? 'L' : 'x';
   }
   return out;
+}
+
+bool sameAnalysis(const HandAnalysis& a, const HandAnalysis& b) {
+  return a.TrumpCount == b.TrumpCount && a.LedSuitCount == b.LedSuitCount &&
+         a.TrumpStrengths == b.TrumpStrengths && a.LedSuitStrengths == b.LedSuitStrengths;
 }
 
 std::ostream& operator<<(std::ostream& os, const LegalityCase& c) {
@@ -39,29 +44,35 @@ class Legality : public ::testing::TestWithParam<LegalityCase> {};
 
 TEST_P(Legality, VerdictPerSlot) {
   const LegalityCase& c = GetParam();
-  GameState state = playPosition(c.trump, c.hand, c.trick, c.falloTriunfo);
+  const GameState state = playPosition(c.trump, c.hand, c.trick, c.falloTriunfo);
   EXPECT_EQ(verdictsOf(state), c.verdicts);
 }
 
-// Asking again after any number of refused cards, in another order, changes nothing.
+// Asking again after any number of refused cards, in another order, changes nothing:
+// neither the verdicts, nor the trick, nor the seat's analysis.
 TEST_P(Legality, AskingAgainGivesTheSameVerdicts) {
   const LegalityCase& c = GetParam();
-  GameState state = playPosition(c.trump, c.hand, c.trick, c.falloTriunfo);
-  const HandAnalysis before = state.analysis;
+  const GameState state = playPosition(c.trump, c.hand, c.trick, c.falloTriunfo);
+  const int seat = state.trick.Turn;
+  const HandAnalysis before = AnalyseHand(state, seat);
+  const PerPosition<Card> trickBefore = state.trick.TrickCards;
   const std::string first = verdictsOf(state);
   std::string reversed(first.size(), '?');
   for (int slot = state.deal.CardsThisDeal; slot >= 1; --slot) {
-    reversed[slot - 1] = IsLegalPlay(state, slot) ? 'L' : 'x';
-    EXPECT_EQ(state.trick.CandidateLegal, reversed[slot - 1] == 'L');
+    reversed[slot - 1] = IsLegalPlay(state, seat, slot) ? 'L' : 'x';
   }
   EXPECT_EQ(reversed, first);
   EXPECT_EQ(verdictsOf(state), first);
-  const int seat = state.trick.Turn;
-  EXPECT_EQ(state.analysis.TrumpCount[seat], before.TrumpCount[seat]);
-  EXPECT_EQ(state.analysis.LedSuitCount[seat], before.LedSuitCount[seat]);
-  EXPECT_EQ(state.analysis.OtherSuitCount[seat], before.OtherSuitCount[seat]);
-  EXPECT_EQ(state.analysis.TrumpStrengths[seat], before.TrumpStrengths[seat]);
-  EXPECT_EQ(state.analysis.LedSuitStrengths[seat], before.LedSuitStrengths[seat]);
+  EXPECT_TRUE(sameAnalysis(AnalyseHand(state, seat), before));
+  EXPECT_EQ(state.trick.TrickCards, trickBefore);
+  // The same verdicts from the analysis made once, as a player makes it, and as the
+  // legal set of the turn.
+  const PerSlot<bool> legal = legalCards(state, seat);
+  for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {
+    EXPECT_EQ(IsLegalPlay(trickViewOf(state), before, state.deal.Hands[seat][slot]),
+              first[slot - 1] == 'L');
+    EXPECT_EQ(legal[slot], first[slot - 1] == 'L');
+  }
 }
 
 constexpr Suit O = Suit::Oros;
@@ -109,11 +120,10 @@ class WouldWin : public ::testing::TestWithParam<WinCase> {};
 
 TEST_P(WouldWin, JudgesTheTrickAsItStands) {
   const WinCase& c = GetParam();
-  GameState state = playPosition(c.trump, "2B", c.trick);
-  const int position = state.deal.TurnPosition;
-  EXPECT_EQ(WouldWinTrick(state, card(c.candidate)), c.wins);
-  EXPECT_EQ(state.trick.CandidateWins, c.wins);
-  EXPECT_EQ(state.trick.TrickCards[position], card(c.candidate));
+  const GameState state = playPosition(c.trump, "2B", c.trick);
+  const PerPosition<Card> before = state.trick.TrickCards;
+  EXPECT_EQ(WouldWinTrick(trickViewOf(state), card(c.candidate)), c.wins);
+  EXPECT_EQ(state.trick.TrickCards, before) << "the trick on the table is left alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WouldWin,
@@ -156,27 +166,24 @@ TEST(AnalyseHand, CountsUnplayedCardsAgainstLedSuitAndTrump) {
   // Bastos led, Oros trump: the trumps are off-suit too.
   GameState state = playPosition(O, "AB 4B 3C 7O 2O", "RB");
   state.deal.Played[2][2] = true;
-  AnalyseHand(state, 2);
-  EXPECT_EQ(state.analysis.LedSuitCount[2], 1);
-  EXPECT_EQ(state.analysis.LedSuitStrengths[2][1], 10);
-  EXPECT_EQ(state.analysis.TrumpCount[2], 2);
-  EXPECT_EQ(state.analysis.TrumpStrengths[2][1], 5);
-  EXPECT_EQ(state.analysis.TrumpStrengths[2][2], 1);
-  EXPECT_EQ(state.analysis.OtherSuitCount[2], 3);
+  const HandAnalysis a = AnalyseHand(state, 2);
+  EXPECT_EQ(a.LedSuitCount, 1);
+  EXPECT_EQ(a.LedSuitStrengths[1], 10);
+  EXPECT_EQ(a.TrumpCount, 2);
+  EXPECT_EQ(a.TrumpStrengths[1], 5);
+  EXPECT_EQ(a.TrumpStrengths[2], 1);
 }
 
 TEST(AnalyseHand, NoTrickOpenCountsEveryCardOffSuit) {
-  GameState state = playPosition(O, "AB 3C 7O 2O", "");
-  EXPECT_EQ(state.analysis.LedSuitCount[2], 0);
-  EXPECT_EQ(state.analysis.OtherSuitCount[2], 4);
-  EXPECT_EQ(state.analysis.TrumpCount[2], 2);
+  const HandAnalysis a = AnalyseHand(playPosition(O, "AB 3C 7O 2O", ""), 2);
+  EXPECT_EQ(a.LedSuitCount, 0);
+  EXPECT_EQ(a.TrumpCount, 2);
 }
 
 TEST(AnalyseHand, TrumpLedCountsTrumpsAsLedSuit) {
-  GameState state = playPosition(O, "AB 7O 2O", "5O");
-  EXPECT_EQ(state.analysis.LedSuitCount[2], 2);
-  EXPECT_EQ(state.analysis.TrumpCount[2], 2);
-  EXPECT_EQ(state.analysis.OtherSuitCount[2], 1);
+  const HandAnalysis a = AnalyseHand(playPosition(O, "AB 7O 2O", "5O"), 2);
+  EXPECT_EQ(a.LedSuitCount, 2);
+  EXPECT_EQ(a.TrumpCount, 2);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+
 #include "platform/clock.h"
 #include "platform/program_path.h"
 #include "platform/random.h"
@@ -24,6 +27,26 @@ TEST(Random, SameSeedSameSequenceInUnitInterval) {
     differs = differs || x != c.uniform();
   }
   EXPECT_TRUE(differs);
+}
+
+// Pinned: every seeded game and every simulator transcript hangs on these numbers.
+TEST(Random, GoldenFirstValuesOfASeed) {
+  struct Case {
+    std::uint64_t seed;
+    std::array<double, 5> first;
+  };
+  const Case cases[] = {
+      {1,
+       {0x1.122deafddb434p-3, 0x1.175c928118c7cp-3, 0x1.ce0b479deb99p-2, 0x1.5876015e4d7p-6,
+        0x1.6751d5cbb3f18p-2}},
+      {20240611,
+       {0x1.b92bcf7b556b5p-1, 0x1.b39feef4b479fp-1, 0x1.baeb58e05d8c3p-1, 0x1.1cea0f5646fcp-4,
+        0x1.413540d8bfeadp-1}},
+  };
+  for (const Case& c : cases) {
+    SeededRandom random(c.seed);
+    for (const double expected : c.first) EXPECT_EQ(random.uniform(), expected) << c.seed;
+  }
 }
 
 TEST(ProgramPath, FolderEndsInSeparatorAndBaseDropsExtension) {

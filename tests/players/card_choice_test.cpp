@@ -29,7 +29,7 @@ struct ChoiceCase {
   const char* hand;
   int bid;
   int won;
-  int slot;  // expected ChosenSlot
+  int slot;  // expected choice
 };
 
 std::ostream& operator<<(std::ostream& os, const ChoiceCase& c) {
@@ -44,8 +44,8 @@ TEST_P(Choice, ChosenSlot) {
   state.deal.Bids[kSeat] = c.bid;
   state.deal.TricksWon[kSeat] = c.won;
   ComputerPlayer player;
-  EXPECT_EQ(player.chooseCard(state), c.slot);
-  EXPECT_EQ(state.trick.ChosenSlot, c.slot);
+  EXPECT_EQ(player.chooseCard(SeatView(state, kSeat)), c.slot);
+  EXPECT_EQ(ChooseCard(SeatView(state, kSeat)), c.slot);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,7 +92,7 @@ TEST(ChooseCard, SkipsPlayedCards) {
   state.deal.Played[kSeat][1] = true;
   testing::setTrick(state, kSeat, "");
   state.deal.Bids[kSeat] = 2;
-  EXPECT_EQ(ChooseCard(state, kSeat, 1), 3);
+  EXPECT_EQ(ChooseCard(SeatView(state, kSeat)), 3);
 }
 
 TEST(PickCard, FiltersAndModes) {
@@ -110,9 +110,10 @@ TEST(PickCard, FiltersAndModes) {
       {SuitFilter::anyButTrump(), PickMode::Highest, -1},
   };
   for (const Row& row : rows) {
-    GameState state = playPosition(O, "AC 7O 4O", "RB 5O");
-    EXPECT_EQ(PickCard(state, kSeat, row.filter, row.mode), row.slot)
-        << row.filter.code << " " << static_cast<int>(row.mode);
+    const GameState state = playPosition(O, "AC 7O 4O", "RB 5O");
+    const SeatView view(state, kSeat);
+    EXPECT_EQ(PickCard(view, view.trick(), view.analysis(), row.filter, row.mode), row.slot)
+        << static_cast<int>(row.filter.kind) << " " << static_cast<int>(row.mode);
   }
   // Leading, where every card may be played.
   const Row leading[] = {
@@ -122,9 +123,10 @@ TEST(PickCard, FiltersAndModes) {
       {SuitFilter::only(Suit::Oros), PickMode::Highest, 2},
   };
   for (const Row& row : leading) {
-    GameState state = playPosition(O, "AC 7O 4O", "");
-    EXPECT_EQ(PickCard(state, kSeat, row.filter, row.mode), row.slot)
-        << row.filter.code << " " << static_cast<int>(row.mode);
+    const GameState state = playPosition(O, "AC 7O 4O", "");
+    const SeatView view(state, kSeat);
+    EXPECT_EQ(PickCard(view, view.trick(), view.analysis(), row.filter, row.mode), row.slot)
+        << static_cast<int>(row.filter.kind) << " " << static_cast<int>(row.mode);
   }
 }
 
@@ -140,7 +142,7 @@ TEST(ChooseCard, AlwaysLegalAndUnplayed) {
     const int cardsEach = 1 + static_cast<int>(rng() % 9);
     const int played = static_cast<int>(rng() % 4);
     state.deal.TrumpSuit = suitFromInt(static_cast<int>(rng() % 5));
-    state.game.gstrOpciones[static_cast<std::size_t>(Option::FalloTriunfo)] = rng() % 2 ? "S" : "N";
+    state.game.options.falloTriunfo = rng() % 2 != 0;
     state.deal.CardsThisDeal = cardsEach;
     int next = 0;
     for (int slot = 1; slot <= cardsEach; ++slot) {
@@ -155,13 +157,12 @@ TEST(ChooseCard, AlwaysLegalAndUnplayed) {
     state.deal.TurnPosition = played + 1;
     state.deal.Bids[kSeat] = static_cast<int>(rng() % 4);
     state.deal.TricksWon[kSeat] = static_cast<int>(rng() % 4);
-    AnalyseHand(state, kSeat);
 
-    const int slot = ChooseCard(state, kSeat, state.deal.TurnPosition);
+    const int slot = ChooseCard(SeatView(state, kSeat));
     ASSERT_GE(slot, 1);
     ASSERT_LE(slot, cardsEach);
     EXPECT_FALSE(state.deal.Played[kSeat][slot]);
-    EXPECT_TRUE(IsLegalPlay(state, slot)) << "round " << round;
+    EXPECT_TRUE(IsLegalPlay(state, kSeat, slot)) << "round " << round;
   }
 }
 

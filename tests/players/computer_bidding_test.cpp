@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/deal_fixture.h"
-#include "engine/trick_rules.h"
 #include "players/computer_player.h"
 
 namespace vantrel {
@@ -30,7 +29,7 @@ struct Bidding {
 
 GameState biddingPosition(const Bidding& b) {
   GameState state;
-  state.deal.DealTypeThisDeal = b.type;
+  state.deal.DealTypeThisDeal = dealTypeOf(b.type);
   state.deal.TrumpSuit = b.trump;
   testing::setHand(state, kBidder, b.hand);
   state.deal.Bidder = kBidder;
@@ -44,11 +43,8 @@ GameState biddingPosition(const Bidding& b) {
   return state;
 }
 
-BidEstimate estimate(GameState& state) {
-  AnalyseHand(state, kBidder);
-  state.estimate = BidEstimate{};
-  EstimateBid(state);
-  return state.estimate;
+BidEstimate estimate(const GameState& state) {
+  return EstimateBid(SeatView(state, kBidder));
 }
 
 struct EstimateCase {
@@ -204,16 +200,18 @@ TEST(EstimateBid, AuctionPrefersTheSuitWithMostHighCards) {
   for (const Row& row : rows) {
     GameState state = biddingPosition({'S', kNoTrump, row.hand, 0, kNone});
     state.deal.PreferredTrump[kBidder] = Suit::Oros;
-    estimate(state);
-    EXPECT_EQ(state.deal.PreferredTrump[kBidder], row.preferred) << row.hand;
+    EXPECT_EQ(estimate(state).PreferredTrump, row.preferred) << row.hand;
+    EXPECT_EQ(ComputerBid(SeatView(state, kBidder)).preferredTrump, row.preferred) << row.hand;
   }
 }
 
 TEST(EstimateBid, ShortAuctionKeepsThePreferredSuit) {
   GameState state = biddingPosition({'S', kNoTrump, "AB AC 3E RE", 0, kNone});
   state.deal.PreferredTrump[kBidder] = Suit::Espadas;
-  estimate(state);
-  EXPECT_EQ(state.deal.PreferredTrump[kBidder], Suit::Espadas);
+  // No new preference: the game keeps the one the seat had (see the game's tests).
+  EXPECT_EQ(estimate(state).PreferredTrump, Suit::None);
+  EXPECT_EQ(ComputerBid(SeatView(state, kBidder)).preferredTrump, Suit::None);
+  EXPECT_EQ(ComputerPlayer().nameTrump(SeatView(state, kBidder)), Suit::Espadas);
 }
 
 TEST(BidFromEstimate, ExactThirdsAndHalves) {
@@ -265,7 +263,7 @@ TEST_P(ComputerBidding, Bid) {
   const ComputerBidCase& c = GetParam();
   GameState state = biddingPosition(c.position);
   ComputerPlayer player;
-  EXPECT_EQ(player.bid(state), c.bid);
+  EXPECT_EQ(player.bid(SeatView(state, kBidder)).bid, c.bid);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -294,9 +292,8 @@ TEST(ComputerPlayer, NamesItsPreferredSuitOrOros) {
   GameState state;
   ComputerPlayer player;
   state.deal.PreferredTrump[3] = Suit::Copas;
-  EXPECT_EQ(player.nameTrump(state, 3), Suit::Copas);
-  EXPECT_EQ(player.nameTrump(state, 4), Suit::Oros);
-  EXPECT_EQ(state.deal.PreferredTrump[4], Suit::Oros);
+  EXPECT_EQ(player.nameTrump(SeatView(state, 3)), Suit::Copas);
+  EXPECT_EQ(player.nameTrump(SeatView(state, 4)), Suit::Oros);
 }
 
 }  // namespace

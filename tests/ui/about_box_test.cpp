@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "tests/ui/fake_desktop.h"
+#include "ui/fake_desktop.h"
 #include "ui/twips.h"
 
 namespace vantrel {

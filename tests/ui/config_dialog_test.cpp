@@ -1,6 +1,7 @@
 #include "ui/config_dialog.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "ui/fake_desktop.h"
@@ -86,12 +88,20 @@ class ConfigDialogTest : public QObject {
 
   // Runs the modal dialog; `script` acts on it once it is showing and should end with OK.
   template <class Script>
+  // Opens the dialog, runs the script in it, and returns what OK handed over.
   GameSetup runWith(Script script) {
+    std::optional<GameSetup> confirmed;
+    dialog_->ask([&confirmed](const GameSetup& setup) { confirmed = setup; });
     QTimer::singleShot(0, dialog_.get(), script);
-    failsafe_.start();
-    GameSetup setup = dialog_->run();
-    failsafe_.stop();
-    return setup;
+    QElapsedTimer clock;
+    clock.start();
+    while (!confirmed && clock.elapsed() < 5000) QTest::qWait(1);
+    if (!confirmed) {
+      dialog_->done(42);
+      qWarning("the dialog was not confirmed");
+      return {};
+    }
+    return *confirmed;
   }
 
   std::unique_ptr<QTemporaryDir> folder_;
@@ -101,7 +111,6 @@ class ConfigDialogTest : public QObject {
   int saves_ = 0;
   std::unique_ptr<QWidget> table_;
   std::unique_ptr<frmConfig> dialog_;
-  QTimer failsafe_;
 };
 
 void ConfigDialogTest::init() {
@@ -121,10 +130,6 @@ void ConfigDialogTest::init() {
         SaveSettings(program_, v);
       },
       table_.get());
-  failsafe_.setSingleShot(true);
-  failsafe_.setInterval(10000);
-  connect(&failsafe_, &QTimer::timeout, dialog_.get(),
-          [this] { dialog_->done(QDialog::Rejected); });
 }
 
 void ConfigDialogTest::cleanup() {
@@ -167,7 +172,7 @@ void ConfigDialogTest::firstOpeningWithDefaultsAndOkAtOnce() {
   QCOMPARE(setup.names[1], std::string("Jugador"));
   QCOMPARE(setup.names[2], std::string("Disgusto"));
   QCOMPARE(setup.names[4], std::string("Susto"));
-  QCOMPARE(setup.options, (OptionValues{"S", "N", "N", "N"}));
+  QVERIFY(setup.options == (RuleOptions{true, false, false, false}));
   QCOMPARE(saves_, 1);
   QCOMPARE(savedFile(), kHeadOfSavedFile +
                             "JUGADA1=\nJUGADA2=\nJUGADA3=\nJUGADA4=\nJUGADA5=\nJUGADA6=\n"
@@ -229,7 +234,7 @@ void ConfigDialogTest::customListOrosNula() {
   QCOMPARE(setup.schedule.mstrNumCart, std::string("0909090909090909"));
   QCOMPARE(setup.schedule.mstrTipJug, std::string("OOOOUUUU"));
   QCOMPARE(setup.schedule.mintManos, 8);
-  QCOMPARE(setup.options[0], std::string("S"));
+  QVERIFY(setup.options.orosDoble);
   QCOMPARE(settings_.gstrJugadas[0], std::string("Oros"));
   QCOMPARE(settings_.gstrJugadas[1], std::string("Nula"));
   QCOMPARE(settings_.gstrJugadas[2], std::string());
@@ -330,7 +335,7 @@ void ConfigDialogTest::pensemosTicksOrosAgainOnReopening() {
     click("cmdOk");
   });
   QVERIFY(orosTicked);
-  QCOMPARE(setup.options[0], std::string("S"));
+  QVERIFY(setup.options.orosDoble);
   QCOMPARE(setup.schedule.mintManos, 34);
 }
 

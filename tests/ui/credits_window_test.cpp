@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "tests/ui/fake_desktop.h"
+#include "ui/fake_desktop.h"
 #include "ui/twips.h"
 
 namespace vantrel {

@@ -5,7 +5,6 @@
 #include <deque>
 #include <functional>
 
-#include "engine/pause.h"
 #include "platform/desktop.h"
 
 namespace vantrel::testing {
@@ -25,19 +24,27 @@ class FakeDesktop final : public Desktop {
     answers.pop_front();
     return answer;
   }
+  // Answered at once from `answers`, as messageBox is.
+  void openQuestion(QWidget* parent, const QString& text,
+                    std::function<void(bool)> answered) override {
+    const bool ok = messageBox(parent, text, Buttons::OkCancel, Icon::Question);
+    if (answered) answered(ok);
+  }
   void openUrl(const QString& url) override { opened << url; }
-  void processEvents() override {
-    ++eventRounds;
-    if (onProcessEvents) onProcessEvents();
+  // Answered at once, as a player pressing OK: `closed` runs before this returns.
+  void openMessage(QWidget*, const QString& text, Icon icon,
+                   std::function<void()> closed) override {
+    boxes.push_back({text, Buttons::Ok, icon});
+    if (onMessage) onMessage(text);
+    if (closed) closed();
   }
   QSize screenSizeTwips() const override { return screen; }
 
   std::vector<Box> boxes;
   std::deque<bool> answers;  // answers to OK/Cancel boxes, in order; OK when empty
   QStringList opened;
-  int eventRounds = 0;
-  // Runs inside every round of event processing, as a menu choice made mid-deal would.
-  std::function<void()> onProcessEvents;
+  // Runs while a message opened without waiting is still on the screen.
+  std::function<void(const QString&)> onMessage;
   QSize screen{1920 * 15, 1080 * 15};
 };
 

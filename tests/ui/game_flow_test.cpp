@@ -5,6 +5,7 @@
 
 #include "engine/scoring.h"
 #include "ui/table_fixture.h"
+#include "ui/timing.h"
 
 using namespace vantrel;
 using vantrel::testing::TableFixture;
@@ -59,6 +60,8 @@ class GameFlowTest : public QObject {
   void wholeGameThroughTheWindow();
   void sameSeedSameGame();
   void newGameInTheMiddleOfADeal();
+  void clicksDuringTheTrickPauseAreIgnored();
+  void closingDuringTheTrickPause();
 };
 
 void GameFlowTest::wholeGameThroughTheWindow() {
@@ -82,7 +85,7 @@ void GameFlowTest::wholeGameThroughTheWindow() {
   t.playUntilIdle();
   QCOMPARE(t.continueButton()->text(), QStringLiteral("Siguiente ronda: 9 carta(s). SUBASTADA."));
   t.find<QAction>("MnuPuntos")->trigger();
-  QCOMPARE(t.sheetsShown.size(), std::size_t{1});
+  QTRY_COMPARE(t.sheetsShown.size(), std::size_t{1});
   // The header and the four deals: the first scored, the second holding the totals.
   QCOMPARE(t.sheetsShown[0].size(), std::size_t{5});
   const ScoreGraph& midGame = t.graphsShown[0];
@@ -130,6 +133,12 @@ void GameFlowTest::sameSeedSameGame() {
   QCOMPARE(games[0], games[1]);
 }
 
+int cardsOnTheTable(const GameState& s) {
+  int n = 0;
+  for (const Card& c : s.trick.TrickCards) n += c.suit != Suit::None ? 1 : 0;
+  return n;
+}
+
 void GameFlowTest::newGameInTheMiddleOfADeal() {
   TableFixture t(kSeed + 1);
   t.onSetupDialog = customAuctionGame;
@@ -137,21 +146,31 @@ void GameFlowTest::newGameInTheMiddleOfADeal() {
   t.onSetupDialog = pressOk;
   QTest::mouseClick(t.continueButton(), Qt::LeftButton);
 
-  // "Nuevo" is chosen while the table lets events through after a card.
-  int roundsAtNewGame = -1;
-  t.desktop.onProcessEvents = [&] {
-    if (roundsAtNewGame >= 0) return;
-    roundsAtNewGame = t.desktop.eventRounds;
+  // "Nuevo" is chosen between two cards, while the table's event loop runs.
+  int cardsAtNewGame = -1;
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (cardsAtNewGame >= 0 || cardsOnTheTable(t.state()) == 0) return;
+    cardsAtNewGame = cardsOnTheTable(t.state());
     t.chooseNewGame();
-  };
+  });
+  watch.start();
   t.playUntilIdle();
-  QCOMPARE(roundsAtNewGame, 1);
-  // The abandoned deal went no further: no more cards, tricks or announcements.
-  QCOMPARE(t.desktop.eventRounds, roundsAtNewGame);
+  watch.stop();
+  QVERIFY(cardsAtNewGame > 0);
   QVERIFY(std::any_of(t.desktop.boxes.begin(), t.desktop.boxes.end(), [](const auto& box) {
     return box.text == QStringLiteral("Comenzar otra partida?");
   }));
-  QCOMPARE(t.state().game.CurrentDeal, 0);
+  // The abandoned deal went no further: no more cards, tricks or announcements.
+  const auto still = [&t] {
+    return t.state().phase == Phase::WaitingForDeal && t.state().game.CurrentDeal == 0;
+  };
+  QVERIFY(still());
+  const PerPosition<Card> trick = t.state().trick.TrickCards;
+  testing::TablePilot::letTheTableRun(100);
+  QVERIFY(still());
+  QCOMPARE(t.state().trick.TrickCards, trick);
   QCOMPARE(t.state().game.mbolVerPuntos, false);
   QVERIFY(t.continueButton()->isVisible());
   QCOMPARE(t.continueButton()->text(), QStringLiteral("Siguiente ronda: 9 carta(s). SUBASTADA."));
@@ -166,13 +185,80 @@ void GameFlowTest::newGameInTheMiddleOfADeal() {
   for (int i = 0; i < kCardImages; ++i) {
     if (t.card(i)->isVisible()) QTest::mouseClick(t.card(i), Qt::LeftButton, {}, QPoint(5, 5));
   }
-  QCOMPARE(t.desktop.eventRounds, roundsAtNewGame);
+  testing::TablePilot::letTheTableRun(20);
+  QVERIFY(still());
 
   // The new game plays through to its end.
   QCOMPARE(t.playToTheEnd(), 4);
   QCOMPARE(rankingBoxes(t), 1);
   QCOMPARE(t.sheetsShown.size(), std::size_t{1});
   checkScoreLines(t.sheetsShown[0], 4);
+}
+
+// While a finished trick lies on the table the controller's pause runs, and the human's
+// clicks go nowhere; the menus still work. Then the game goes on by itself.
+void GameFlowTest::clicksDuringTheTrickPauseAreIgnored() {
+  QCOMPARE(kTrickPause, std::chrono::milliseconds{1500});
+  TableFixture t(kSeed + 2, std::chrono::milliseconds{300});
+  t.onSetupDialog = pressOk;
+  t.chooseNewGame();
+  int pauses = 0;
+  while (t.continueButton()->isVisible() && pauses < 3) {
+    QTest::mouseClick(t.continueButton(), Qt::LeftButton);
+    for (int step = 0; step < 20000 && !t.pilot().idle(); ++step) {
+      testing::TablePilot::letTheTableRun(1);
+      if (t.window().controller().trickPauseRunning()) {
+        ++pauses;
+        QCOMPARE(t.state().phase, Phase::TrickComplete);
+        const GameState before = t.state();
+        // Every card of the hand, every bid button, the continue button.
+        for (int i : t.pilot().handRow()) testing::leftClick(t.card(i));
+        for (int k = 0; k <= 10; ++k) testing::leftClick(t.bidButton(k));
+        testing::leftClick(t.continueButton());
+        QCOMPARE(t.state().phase, Phase::TrickComplete);
+        QCOMPARE(t.state().deal.Played, before.deal.Played);
+        QCOMPARE(t.state().deal.Bids, before.deal.Bids);
+        QCOMPARE(t.state().trick.TrickCards, before.trick.TrickCards);
+        QVERIFY(!t.humanMustPlay());
+        // The menus answer meanwhile.
+        t.find<QAction>("MnuCartas")->trigger();
+        QVERIFY(t.window().playedCards().isVisible());
+        t.window().playedCards().hide();
+        // The pause ends by itself and the trick is cleared.
+        QTRY_VERIFY(!t.window().controller().trickPauseRunning());
+        QTRY_VERIFY(t.state().phase != Phase::TrickComplete);
+        QCOMPARE(cardsOnTheTable(t.state()) <= 1, true);
+      } else if (t.humanMustBid()) {
+        t.clickFirstEnabledBid();
+      } else if (t.humanMustPlay()) {
+        t.playFirstLegalCard();
+      }
+    }
+  }
+  QVERIFY(pauses > 0);
+}
+
+// Closing the table while a trick waits: the pause is dropped and nothing runs on.
+void GameFlowTest::closingDuringTheTrickPause() {
+  TableFixture t(kSeed + 3, std::chrono::milliseconds{200});
+  int quits = 0;
+  t.window().setQuitAction([&] { ++quits; });
+  t.onSetupDialog = pressOk;
+  t.chooseNewGame();
+  QTest::mouseClick(t.continueButton(), Qt::LeftButton);
+  for (int step = 0; step < 20000 && !t.window().controller().trickPauseRunning(); ++step) {
+    testing::TablePilot::letTheTableRun(1);
+    if (t.humanMustBid()) t.clickFirstEnabledBid();
+    if (t.humanMustPlay()) t.playFirstLegalCard();
+  }
+  QVERIFY(t.window().controller().trickPauseRunning());
+  QVERIFY(t.window().close());
+  QCOMPARE(quits, 1);
+  QVERIFY(!t.window().controller().trickPauseRunning());
+  const PerPosition<Card> trick = t.state().trick.TrickCards;
+  testing::TablePilot::letTheTableRun(400);
+  QCOMPARE(t.state().phase, Phase::NoGame);
+  QCOMPARE(t.state().trick.TrickCards, trick);
 }
 
 QTEST_MAIN(GameFlowTest)

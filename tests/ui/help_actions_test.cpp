@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "tests/ui/fake_desktop.h"
+#include "ui/fake_desktop.h"
 
 namespace vantrel {
 

@@ -104,13 +104,18 @@ void PlayedCardsTest::followsTheDeal() {
   TableFixture t(7);
   t.begin(testing::scheduleOf("0303", "NN"));
   frmCartas& grid = t.window().playedCards();
-  // The grid at the moment the table first lets events through: one card is down.
+  // The grid as the event loop first sees a card on the table: that one card is marked.
   int atFirstCard = -1;
-  t.desktop.onProcessEvents = [&] {
-    if (atFirstCard < 0) atFirstCard = markedCells(grid);
-  };
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (atFirstCard < 0 && t.state().trick.TrickCards[1].suit != Suit::None)
+      atFirstCard = markedCells(grid);
+  });
+  watch.start();
   QTest::mouseClick(t.continueButton(), Qt::LeftButton);
   t.playUntilIdle();
+  watch.stop();
   QCOMPARE(atFirstCard, 1);
   QCOMPARE(markedCells(grid), 12);
   // The human's cards are marked as well.

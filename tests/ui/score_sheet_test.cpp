@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "engine/scoring.h"
 #include "ui/score_graph.h"
 #include "ui/twips.h"
 
@@ -32,9 +33,16 @@ std::vector<std::string> threeOfTwelve() {
   return lines;
 }
 
-ScoreSheetData sheetData(std::vector<std::string> lines, int maximo, int minimo, bool finished) {
+// The points of the same games, as the game keeps them.
+const ScoreHistory kTwoDealPoints{2, {{0, 15, -5, 10, -5}, {0, -5, 15, 10, -5}}};
+const ScoreHistory kThreeOfTwelvePoints{
+    12, {{0, 15, -5, 10, -5}, {0, 15, -5, -5, 10}, {0, -10, 15, 10, -5}}};
+
+ScoreSheetData sheetData(std::vector<std::string> lines, int maximo, int minimo, bool finished,
+                         ScoreHistory history) {
   return ScoreSheetData{
-      std::move(lines), maximo, minimo, finished, {"Jugador", "Disgusto", "Gusto", "Susto"}};
+      std::move(lines),  maximo, minimo, finished, {"Jugador", "Disgusto", "Gusto", "Susto"},
+      std::move(history)};
 }
 
 }  // namespace
@@ -74,7 +82,7 @@ void ScoreSheetTest::segmentsOfASmallGame() {
   QFETCH(int, player);
   QFETCH(double, y1);
   QFETCH(double, y2);
-  const ScoreGraph graph = buildScoreGraph(kTwoDeals, 20, -10, true);
+  const ScoreGraph graph = buildScoreGraph(kTwoDealPoints, 20, -10);
   QCOMPARE(graph.zeroY, 2050.0);
   QCOMPARE(graph.gridX, (std::vector<double>{2527.5, 4935.0}));
   const auto& s = graph.segments[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)];
@@ -86,7 +94,7 @@ void ScoreSheetTest::segmentsOfASmallGame() {
 }
 
 void ScoreSheetTest::unplayedDealsHaveOnlyTheirGridLine() {
-  const ScoreGraph graph = buildScoreGraph(threeOfTwelve(), 30, -10, false);
+  const ScoreGraph graph = buildScoreGraph(kThreeOfTwelvePoints, 30, -10);
   QCOMPARE(graph.gridX.size(), std::size_t{12});
   QCOMPARE(graph.gridX.back(), 120.0 + 4815.0);
   for (std::size_t slot = 0; slot < 12; ++slot) {
@@ -99,40 +107,48 @@ void ScoreSheetTest::unplayedDealsHaveOnlyTheirGridLine() {
     QCOMPARE(graph.segments[1][p]->x1, graph.segments[0][p]->x2);
     QCOMPARE(graph.segments[1][p]->y1, graph.segments[0][p]->y2);
   }
+  // The points tell the same totals as the sheet's lines.
+  const auto lines = threeOfTwelve();
+  const auto yOf = [&graph](double total) { return graph.zeroY - 2895.0 * total / 40.0; };
+  for (std::size_t slot = 0; slot < 3; ++slot) {
+    const auto columns = scoreColumns(lines[slot + 1]);
+    for (std::size_t p = 0; p < 4; ++p) {
+      const ScoreEntry entry = ParseScoreEntry(columns[p]);
+      QVERIFY(entry.newTotal.has_value());
+      QCOMPARE(graph.segments[slot][p]->y1, yOf(entry.prevTotal));
+      QCOMPARE(graph.segments[slot][p]->y2, yOf(*entry.newTotal));
+    }
+  }
 }
 
 void ScoreSheetTest::finalTotalsLineDrawsNothing() {
-  // Over, the totals line is no deal; running, the same lines would read as a third deal.
-  QCOMPARE(buildScoreGraph(kTwoDeals, 20, -10, true).gridX.size(), std::size_t{2});
-  const ScoreGraph running = buildScoreGraph(kTwoDeals, 20, -10, false);
+  // Over, the two deals are the two slots; with a third deal still to come, the same
+  // points leave its slot empty.
+  QCOMPARE(buildScoreGraph(kTwoDealPoints, 20, -10).gridX.size(), std::size_t{2});
+  const ScoreGraph running = buildScoreGraph({3, kTwoDealPoints.points}, 20, -10);
   QCOMPARE(running.gridX.size(), std::size_t{3});
   for (const auto& segment : running.segments[2]) QVERIFY(!segment.has_value());
 }
 
 void ScoreSheetTest::flatScoresDrawTheZeroLineInTheMiddle() {
-  const std::vector<std::string> notYetScored{
-      "   Jugador  Disgusto Gusto    Susto    ",
-      "1  0        0        0        0        ",
-      "1  ",
-  };
-  const ScoreGraph graph = buildScoreGraph(notYetScored, 0, 0, false);
+  const ScoreGraph graph = buildScoreGraph({2, {}}, 0, 0);  // nothing scored yet
   QCOMPARE(graph.zeroY, 120.0 + 2895.0 / 2);
   QCOMPARE(graph.gridX.size(), std::size_t{2});
   for (const auto& slot : graph.segments) {
     for (const auto& segment : slot) QVERIFY(!segment.has_value());
   }
   // Entries that would need scaling are not drawn either.
-  const ScoreGraph flat = buildScoreGraph(kTwoDeals, 0, 0, true);
+  const ScoreGraph flat = buildScoreGraph(kTwoDealPoints, 0, 0);
   QVERIFY(std::isfinite(flat.zeroY));
   for (const auto& slot : flat.segments) {
     for (const auto& segment : slot) QVERIFY(!segment.has_value());
   }
-  QVERIFY(buildScoreGraph({"   Jugador"}, 0, 0, false).gridX.empty());
+  QVERIFY(buildScoreGraph({0, {}}, 0, 0).gridX.empty());
 }
 
 void ScoreSheetTest::windowLayout() {
   QWidget owner;
-  frmPuntos sheet(sheetData(kTwoDeals, 20, -10, true), &owner);
+  frmPuntos sheet(sheetData(kTwoDeals, 20, -10, true, kTwoDealPoints), &owner);
   sheet.show();
   QCOMPARE(sheet.windowTitle(), QStringLiteral("Puntuación"));
   QCOMPARE(sheet.size(), pxSize(5160, 3840));
@@ -171,7 +187,7 @@ void ScoreSheetTest::windowLayout() {
 
 void ScoreSheetTest::textAndGraphSwitchWithoutRebuilding() {
   QWidget owner;
-  frmPuntos sheet(sheetData(kTwoDeals, 20, -10, true), &owner);
+  frmPuntos sheet(sheetData(kTwoDeals, 20, -10, true, kTwoDealPoints), &owner);
   sheet.show();
   auto* list = sheet.findChild<QListWidget*>("lstDatos");
   auto* texto = sheet.findChild<QRadioButton*>("optTipo0");
@@ -200,7 +216,7 @@ void ScoreSheetTest::escapeCloses_data() {
 void ScoreSheetTest::escapeCloses() {
   QFETCH(QString, focus);
   QWidget owner;
-  frmPuntos sheet(sheetData(kTwoDeals, 20, -10, true), &owner);
+  frmPuntos sheet(sheetData(kTwoDeals, 20, -10, true, kTwoDealPoints), &owner);
   QTimer::singleShot(0, &sheet, [&] {
     QTest::mouseClick(sheet.findChild<QRadioButton*>("optTipo0"), Qt::LeftButton);
     QWidget* target = sheet.findChild<QWidget*>(focus);

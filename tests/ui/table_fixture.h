@@ -15,12 +15,12 @@
 #include <memory>
 #include <vector>
 
+#include "pilot/table_pilot.h"
 #include "platform/random.h"
 #include "ui/config_dialog.h"
 #include "ui/fake_desktop.h"
 #include "ui/played_cards.h"
 #include "ui/score_sheet.h"
-#include "ui/table_pilot.h"
 #include "ui/table_window.h"
 #include "ui/trump_chooser.h"
 #include "ui/twips.h"
@@ -35,7 +35,7 @@ inline GameSetup setupOf(Schedule schedule, OptionValues options = {"S", "N", "N
   GameSetup setup;
   setup.names = {"", "Jugador", "Disgusto", "Gusto", "Susto"};
   setup.schedule = std::move(schedule);
-  setup.options = std::move(options);
+  setup.options = ruleOptionsOf(options);
   return setup;
 }
 
@@ -48,10 +48,13 @@ class TableFixture {
   std::vector<std::vector<std::string>> sheetsShown;  // each score sheet's list, when shown
   std::vector<ScoreGraph> graphsShown;
 
-  explicit TableFixture(std::uint64_t seed)
+  explicit TableFixture(std::uint64_t seed,
+                        std::chrono::milliseconds trickPause = std::chrono::milliseconds{0})
       : random_(seed),
+        // No trick pause unless asked: the tests would wait a second and a half a trick.
         window_(std::make_unique<frmMain>(
-            desktop, random_, pause_, ProgramPath{folder_.path().toStdString() + "/", "vantrel"})),
+            desktop, random_, ProgramPath{folder_.path().toStdString() + "/", "vantrel"},
+            trickPause)),
         human_(*window_) {
     window_->show();
     // The modal windows run their own loops; this answers them from inside.
@@ -61,7 +64,7 @@ class TableFixture {
   }
 
   frmMain& window() { return *window_; }
-  GameState& state() { return window_->game().state(); }
+  const GameState& state() const { return window_->state(); }
   ProgramPath program() const { return {folder_.path().toStdString() + "/", "vantrel"}; }
 
   template <class T = QWidget>
@@ -76,11 +79,12 @@ class TableFixture {
   QString message() const { return human_.message(); }
 
   void begin(Schedule schedule, OptionValues options = {"S", "N", "N", "N"}) {
-    window_->game().BeginGame(setupOf(std::move(schedule), std::move(options)));
+    window_->beginGame(setupOf(std::move(schedule), std::move(options)));
   }
 
   bool humanMustBid() const { return human_.humanMustBid(); }
   bool humanMustPlay() const { return human_.humanMustPlay(); }
+  TablePilot& pilot() { return human_; }
 
   // The first enabled bid button, as a player clicking from the left would.
   void clickFirstEnabledBid() {
@@ -114,8 +118,24 @@ class TableFixture {
     return deals;
   }
 
-  // "Nuevo" from the menu, as F2 would choose it.
-  void chooseNewGame() { find<QAction>(QStringLiteral("MnuNew"))->trigger(); }
+  // Lets the table's steps and windows run until the human is asked or the table idles.
+  void settle() {
+    for (int i = 0; i < 2000 && !humanMustBid() && !humanMustPlay() && !human_.idle(); ++i) {
+      TablePilot::letTheTableRun();
+    }
+  }
+
+  // "Nuevo" from the menu, as F2 would choose it; returns once its question and the
+  // set-up dialog are answered.
+  void chooseNewGame() {
+    find<QAction>(QStringLiteral("MnuNew"))->trigger();
+    waitForTheWindows();
+  }
+
+  // Lets the table run until no window of the flow is open.
+  void waitForTheWindows() {
+    for (int i = 0; i < 5000 && window_->controller().held(); ++i) TablePilot::letTheTableRun();
+  }
 
   FakeDesktop desktop;
 
@@ -150,7 +170,6 @@ class TableFixture {
 
   QTemporaryDir folder_;
   SeededRandom random_;
-  NoPause pause_;
   std::unique_ptr<frmMain> window_;
   TablePilot human_;
   QTimer pilot_;

@@ -46,6 +46,7 @@ class TableWindowTest : public QObject {
   void menus();
   void messagesBreakLinesAtCarriageReturns();
   void closingEndsTheGame();
+  void goesAwayWithAWindowOfTheFlowOpen();
 };
 
 void TableWindowTest::clientAreaAndWindow() {
@@ -159,7 +160,6 @@ void TableWindowTest::startUpReadsTheSettings() {
   // The first start writes the defaults back, so the file now exists beside the "program".
   QVERIFY(QFile::exists(QString::fromStdString(t.program().folder) + "vantrel.ini"));
   QCOMPARE(t.window().settingsValues().gstrNombres[1], std::string("Disgusto"));
-  QCOMPARE(t.state().game.mstrCamino, t.program().folder);
   QCOMPARE(t.state().table.RevealArmed, true);
   QCOMPARE(t.state().table.RevealHands, false);
   QCOMPARE(t.state().game.mbolVerPuntos, false);
@@ -169,7 +169,7 @@ void TableWindowTest::renamedPlayerShowsInAllThreeLabels() {
   TableFixture t(kSeed);
   GameSetup setup = testing::setupOf(testing::scheduleOf("01", "N"));
   setup.names[3] = "Pepa";
-  t.window().game().BeginGame(setup);
+  t.window().beginGame(setup);
   for (const char* name : {"lblJugador2", "lblNombre2", "lblNombre22"}) {
     QCOMPARE(t.label(QString::fromLatin1(name))->text(), QStringLiteral("Pepa"));
     QVERIFY(t.label(QString::fromLatin1(name))->isVisible());
@@ -181,7 +181,7 @@ void TableWindowTest::eightLetterNamesAreNotCut() {
   TableFixture t(kSeed);
   GameSetup setup = testing::setupOf(testing::scheduleOf("01", "N"));
   setup.names = {"", "Mercedes", "Fernando", "Ana", "Leonardo"};
-  t.window().game().BeginGame(setup);
+  t.window().beginGame(setup);
   // The panel's names are seen up to the score and bid columns.
   const int panel = px(8880) - px(8040);
   for (int i = 0; i < 4; ++i) {
@@ -237,8 +237,10 @@ void TableWindowTest::focusBoxSwallowsKeys() {
   QVERIFY(!t.continueButton()->isVisible());
 
   // The menu's shortcuts still work: F2 is "Nuevo", asked about since a game runs.
+  t.settle();
   QVERIFY(t.humanMustBid());
   QTest::keyClick(focus, Qt::Key_F2);
+  t.waitForTheWindows();
   QCOMPARE(t.desktop.boxes.back().text, QStringLiteral("Comenzar otra partida?"));
   QCOMPARE(t.state().game.CurrentDeal, 0);
   QVERIFY(!t.humanMustBid());
@@ -358,16 +360,31 @@ void TableWindowTest::menus() {
 
 void TableWindowTest::messagesBreakLinesAtCarriageReturns() {
   TableFixture t(kSeed);
-  t.window().message("uno\r\rdos\r", MessageIcon::None);
+  bool closed = false;
+  t.window().openMessage("uno\r\rdos\r", Desktop::Icon::None, [&closed] { closed = true; });
+  QVERIFY(closed);
   QCOMPARE(t.desktop.boxes.back().text, QStringLiteral("uno\n\ndos\n"));
   QCOMPARE(t.desktop.boxes.back().buttons, Desktop::Buttons::Ok);
   QCOMPARE(t.desktop.boxes.back().icon, Desktop::Icon::None);
 
+  // "Nuevo" asks first once a game runs; Cancel leaves the deal in progress untouched.
+  t.begin(testing::scheduleOf("0303", "NN"));
+  QTest::mouseClick(t.continueButton(), Qt::LeftButton);
+  t.settle();
+  QVERIFY(t.humanMustBid());
+  const GameState before = t.state();
   t.desktop.answers = {false};
-  QCOMPARE(t.window().confirmNewGame(), false);
+  t.chooseNewGame();
   QCOMPARE(t.desktop.boxes.back().text, QStringLiteral("Comenzar otra partida?"));
   QCOMPARE(t.desktop.boxes.back().buttons, Desktop::Buttons::OkCancel);
   QCOMPARE(t.desktop.boxes.back().icon, Desktop::Icon::Question);
+  QVERIFY(!t.window().setupDialog().isVisible());
+  QCOMPARE(t.state().game.ScoreLines, before.game.ScoreLines);
+  QCOMPARE(t.state().deal.Hands, before.deal.Hands);
+  QCOMPARE(t.state().game.CurrentDeal, 1);
+  QVERIFY(t.humanMustBid());
+  t.clickFirstEnabledBid();  // the deal goes on
+  QVERIFY(t.state().deal.Bids[1] >= 0);
 }
 
 void TableWindowTest::closingEndsTheGame() {
@@ -376,17 +393,35 @@ void TableWindowTest::closingEndsTheGame() {
   t.window().setQuitAction([&] { ++quits; });
   t.begin(testing::scheduleOf("0101", "NN"));
   QTest::mouseClick(t.continueButton(), Qt::LeftButton);
+  t.settle();
   QVERIFY(t.humanMustBid());
   t.window().playedCards().showBeside(t.window());
 
   QVERIFY(t.window().close());
   QCOMPARE(quits, 1);
   QVERIFY(!t.window().isVisible());
-  // Nothing of the abandoned deal answers any more.
-  t.window().game().HumanBid(0);
+  // Nothing of the abandoned deal answers any more, and nothing of it runs on.
+  QCOMPARE(t.window().game().bid(1, 0), InputResult::Ignored);
   QCOMPARE(t.state().deal.Bids[1], -1);
-  t.window().game().StartDeal();
+  QCOMPARE(t.window().game().advance(), InputResult::Ignored);
   QCOMPARE(t.state().game.CurrentDeal, 1);
+  const int bidsBefore = t.state().deal.BidTotal;
+  testing::TablePilot::letTheTableRun(50);
+  QCOMPARE(t.state().deal.BidTotal, bidsBefore);
+  QCOMPARE(t.state().phase, Phase::NoGame);
+}
+
+// The score sheet is still open when the table goes: its closing must not reach the
+// table's parts already gone.
+void TableWindowTest::goesAwayWithAWindowOfTheFlowOpen() {
+  auto t = std::make_unique<TableFixture>(kSeed);
+  t->begin(testing::scheduleOf("0101", "NN"));
+  QTest::mouseClick(t->continueButton(), Qt::LeftButton);
+  t->playUntilIdle();
+  t->find<QAction>("MnuPuntos")->trigger();
+  QVERIFY(QApplication::activeModalWidget() != nullptr);
+  QVERIFY(t->window().controller().held());
+  t.reset();
 }
 
 QTEST_MAIN(TableWindowTest)

@@ -1,6 +1,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <optional>
+#include <vector>
 
 #include "ui/card_art.h"
 #include "ui/table_fixture.h"
@@ -69,32 +71,37 @@ void TrumpChooserTest::pictureChoosesItsSuit() {
   QFETCH(int, fromLeft);
   QFETCH(int, suit);
   QWidget owner;
+  owner.show();
   frmPalo chooser(&owner);
-  QTimer::singleShot(0, &chooser, [&] {
-    QTest::mouseClick(buttonsFromLeft(chooser)[static_cast<std::size_t>(fromLeft)], Qt::LeftButton);
-  });
-  QCOMPARE(int(chooser.choose()), suit);
+  std::optional<Suit> chosen;
+  chooser.ask([&chosen](Suit s) { chosen = s; });
+  QVERIFY(chooser.isVisible());
+  QVERIFY(chooser.isModal());
+  QVERIFY(!chosen);
+  QTest::mouseClick(buttonsFromLeft(chooser)[static_cast<std::size_t>(fromLeft)], Qt::LeftButton);
+  QVERIFY(chosen);
+  QCOMPARE(int(*chosen), suit);
   QVERIFY(!chooser.isVisible());
 }
 
 void TrumpChooserTest::escapeAndCloseDoNotDismiss() {
   QWidget owner;
+  owner.show();
   frmPalo chooser(&owner);
-  bool stillOpen = false;
-  QTimer::singleShot(0, &chooser, [&] {
-    QTest::keyClick(&chooser, Qt::Key_Escape);
-    QTest::keyClick(buttonsFromLeft(chooser)[1], Qt::Key_Escape);
-    chooser.close();
-    stillOpen = chooser.isVisible();
-    QTest::mouseClick(buttonsFromLeft(chooser)[3], Qt::LeftButton);
-  });
-  QCOMPARE(chooser.choose(), Suit::Espadas);
-  QVERIFY(stillOpen);
+  std::vector<Suit> chosen;
+  chooser.ask([&chosen](Suit s) { chosen.push_back(s); });
+  QTest::keyClick(&chooser, Qt::Key_Escape);
+  QTest::keyClick(buttonsFromLeft(chooser)[1], Qt::Key_Escape);
+  chooser.close();
+  QVERIFY(chooser.isVisible());
+  QVERIFY(chosen.empty());
+  QTest::mouseClick(buttonsFromLeft(chooser)[3], Qt::LeftButton);
+  QCOMPARE(chosen, std::vector<Suit>{Suit::Espadas});
 
   // Created once: a second auction shows the same window again.
-  QTimer::singleShot(0, &chooser,
-                     [&] { QTest::mouseClick(buttonsFromLeft(chooser)[0], Qt::LeftButton); });
-  QCOMPARE(chooser.choose(), Suit::Bastos);
+  chooser.ask([&chosen](Suit s) { chosen.push_back(s); });
+  QTest::mouseClick(buttonsFromLeft(chooser)[0], Qt::LeftButton);
+  QCOMPARE(chosen, (std::vector<Suit>{Suit::Espadas, Suit::Bastos}));
 }
 
 void TrumpChooserTest::chosenSuitIsTheTrump_data() {
@@ -113,9 +120,11 @@ void TrumpChooserTest::chosenSuitIsTheTrump() {
   t.begin(testing::scheduleOf(QString("01").repeated(40).toStdString(), std::string(40, 'S')));
   for (int deal = 0; deal < 40 && t.trumpChoices == 0; ++deal) {
     QTest::mouseClick(t.continueButton(), Qt::LeftButton);
+    t.settle();
     QVERIFY(t.humanMustBid());
     QTest::mouseClick(t.bidButton(1)->isEnabled() ? t.bidButton(1) : t.bidButton(0),
                       Qt::LeftButton);
+    t.settle();
     if (t.trumpChoices > 0) break;
     t.playUntilIdle();
   }

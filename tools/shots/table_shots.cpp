@@ -15,13 +15,12 @@
 #include <functional>
 #include <utility>
 
-#include "engine/pause.h"
+#include "pilot/table_pilot.h"
 #include "platform/desktop.h"
 #include "platform/random.h"
 #include "ui/config_dialog.h"
 #include "ui/played_cards.h"
 #include "ui/score_sheet.h"
-#include "ui/table_pilot.h"
 #include "ui/table_window.h"
 #include "ui/trump_chooser.h"
 
@@ -29,20 +28,22 @@ namespace {
 
 using namespace vantrel;
 
-// The real message boxes, with a hook into the table's event rounds.
+// The real message boxes; nothing is handed to the desktop's browser.
 class ShotDesktop final : public Desktop {
  public:
   bool messageBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon) override {
     return real_.messageBox(parent, text, buttons, icon);
   }
-  void openUrl(const QString&) override {}
-  void processEvents() override {
-    real_.processEvents();
-    if (onProcessEvents) onProcessEvents();
+  void openMessage(QWidget* parent, const QString& text, Icon icon,
+                   std::function<void()> closed) override {
+    real_.openMessage(parent, text, icon, std::move(closed));
   }
+  void openQuestion(QWidget* parent, const QString& text,
+                    std::function<void(bool)> answered) override {
+    real_.openQuestion(parent, text, std::move(answered));
+  }
+  void openUrl(const QString&) override {}
   QSize screenSizeTwips() const override { return real_.screenSizeTwips(); }
-
-  std::function<void()> onProcessEvents;
 
  private:
   QtDesktop real_;
@@ -70,12 +71,14 @@ class Shots {
 
 class Player {
  public:
-  Player(frmMain& table, ShotDesktop& desktop, Shots& shots)
-      : table_(table), desktop_(desktop), shots_(shots), human_(table) {
+  Player(frmMain& table, Shots& shots) : table_(table), shots_(shots), human_(table) {
     pilot_.setInterval(50);
     QObject::connect(&pilot_, &QTimer::timeout, [this] { answerModal(); });
     pilot_.start();
-    desktop_.onProcessEvents = [this] { midTrick(); };
+    // Looks at the table between the game's steps.
+    watch_.setInterval(0);
+    QObject::connect(&watch_, &QTimer::timeout, [this] { midTrick(); });
+    watch_.start();
   }
 
   void play() {
@@ -95,16 +98,19 @@ class Player {
  private:
   // A trick of a long deal with three cards down, and the grid beside the table.
   void midTrick() {
-    if (midTrickShot_ || table_.game().state().deal.CardsThisDeal < 5) return;
+    if (midTrickShot_ || table_.state().deal.CardsThisDeal < 5) return;
     int onTable = 0;
-    for (const Card& c : table_.game().state().trick.TrickCards) onTable += c.suit != Suit::None;
+    for (const Card& c : table_.state().trick.TrickCards) onTable += c.suit != Suit::None;
     if (onTable < 3) return;
     midTrickShot_ = true;
+    // The game stands still while the pictures are taken.
+    table_.controller().hold();
     shots_.save(table_, QStringLiteral("table-mid-trick.png"));
     frmCartas& grid = table_.playedCards();
     grid.showBeside(table_);
     shots_.save(grid, QStringLiteral("played-cards.png"));
     grid.hide();
+    table_.controller().release();
   }
 
   void answerModal() {
@@ -136,10 +142,10 @@ class Player {
   }
 
   frmMain& table_;
-  ShotDesktop& desktop_;
   Shots& shots_;
   testing::TablePilot human_;
   QTimer pilot_;
+  QTimer watch_;
   bool busy_ = false;
   bool midTrickShot_ = false;
   bool auctionShot_ = false;
@@ -160,25 +166,27 @@ int main(int argc, char** argv) {
   QTemporaryDir settings;
   ShotDesktop desktop;
   SeededRandom random(20240611);
-  NoPause pause;
-  frmMain table(desktop, random, pause,
-                ProgramPath{settings.path().toStdString() + "/", "vantrel"});
+  // No trick pause: the pictures are taken between the steps of the game.
+  frmMain table(desktop, random, ProgramPath{settings.path().toStdString() + "/", "vantrel"},
+                std::chrono::milliseconds{0});
   table.setQuitAction([] {});
   table.show();
   QApplication::processEvents();
   shots.save(table, QStringLiteral("table-start.png"));
 
-  Player player(table, desktop, shots);
+  Player player(table, shots);
   player.play();
 
   // The trump chooser, in case no auction of the game fell to the human.
   if (!player.chooserShot()) {
+    bool chosen = false;
+    table.trumpChooser().ask([&chosen](Suit) { chosen = true; });
     QTimer::singleShot(100, &table, [&table, &shots] {
       frmPalo& chooser = table.trumpChooser();
       shots.save(chooser, QStringLiteral("trump-chooser.png"));
       chooser.findChild<QAbstractButton*>(QStringLiteral("cmdPalo0"))->click();
     });
-    table.trumpChooser().choose();
+    while (!chosen) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   return shots.ok() ? 0 : 1;
 }

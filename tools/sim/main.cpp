@@ -14,12 +14,13 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/turns.h"
+#include "headless/deal_record.h"
 #include "engine/utf8_text.h"
 #include "platform/random.h"
 #include "players/computer_player.h"
-#include "tools/sim/recorder.h"
-#include "tools/sim/sim_args.h"
-#include "tools/sim/transcript.h"
+#include "sim_args.h"
+#include "transcript.h"
 
 namespace vantrel::sim {
 namespace {
@@ -81,20 +82,18 @@ class Progress {
 
 RunResult run(const SimConfig& config, std::uint64_t seed, TranscriptWriter* transcript) {
   SeededRandom random(seed);
-  NoPause pause;
-  DealRecord record;
-  RecordingTable table(record);
+  headless::DealRecord record;
+  Game game(random);
+  headless::DealRecorder recorder(game, record);
+  game.setListener(&recorder);
+  // Seat 1 plays by the computer strategy too, so a deal runs to its end without input.
   ComputerPlayer computer;
-  std::array<RecordingPlayer, kSeats> seats{
-      RecordingPlayer(computer, record), RecordingPlayer(computer, record),
-      RecordingPlayer(computer, record), RecordingPlayer(computer, record)};
-  // Seat 1 plays by the computer strategy too: the engine then never waits for a click.
-  Game game(table, random, pause, {nullptr, &seats[0], &seats[1], &seats[2], &seats[3]});
+  const PerSeat<SeatPlayer*> players{nullptr, &computer, &computer, &computer, &computer};
 
   GameSetup setup;
   setup.names = config.names;
   setup.schedule = config.schedule;
-  setup.options = config.options;
+  setup.options = ruleOptionsOf(config.options);
   setup.mintPartida = static_cast<int>(config.gameType);
 
   RunResult result;
@@ -102,14 +101,15 @@ RunResult run(const SimConfig& config, std::uint64_t seed, TranscriptWriter* tra
   const GameState& state = game.state();
   const auto start = Clock::now();
   for (std::uint64_t g = 1; g <= config.games; ++g) {
-    game.BeginGame(setup);
+    game.beginGame(setup);
     if (transcript) transcript->game(g, setup, state.game.Mano);
     while (state.game.CurrentDeal < state.game.schedule.mintManos) {
       const int dealer = state.game.Mano;
       const int dealBefore = state.game.CurrentDeal;
       const PerSeat<int> before = state.players.scores;
       record.clear();
-      game.StartDeal();
+      game.advance();
+      runUntilInput(game, players);
       if (state.game.CurrentDeal != dealBefore + 1 ||
           state.trick.TricksPlayed != state.deal.CardsThisDeal) {
         throw std::logic_error("the engine stopped in the middle of a deal");
@@ -128,7 +128,7 @@ RunResult run(const SimConfig& config, std::uint64_t seed, TranscriptWriter* tra
       result.seats[s].finalScoreSum += totals[s];
       if (totals[s] == best) ++result.seats[s].gamesWon;
     }
-    if (transcript) transcript->end(g, totals, table.ranking());
+    if (transcript) transcript->end(g, totals, recorder.ranking());
     progress.update(g);
   }
   result.seconds = std::chrono::duration<double>(Clock::now() - start).count();

@@ -1,4 +1,4 @@
-#include "tools/sim/sim_args.h"
+#include "sim_args.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "tools/sim/transcript.h"
+#include "transcript.h"
 
 #include <array>
 #include <charconv>
@@ -82,7 +82,10 @@ void TranscriptWriter::game(std::uint64_t game, const GameSetup& setup, int firs
   number(static_cast<std::int64_t>(game));
   key("options");
   line_ += '"';
-  for (const std::string& o : setup.options) line_ += o;
+  for (const bool on : {setup.options.orosDoble, setup.options.usarDoses,
+                        setup.options.deMenosDoble, setup.options.falloTriunfo}) {
+    line_ += on ? 'S' : 'N';
+  }
   line_ += '"';
   key("game_type");
   number(setup.mintPartida);
@@ -105,8 +108,9 @@ void TranscriptWriter::game(std::uint64_t game, const GameSetup& setup, int firs
   write();
 }
 
-void TranscriptWriter::deal(std::uint64_t game, const GameState& state, const DealRecord& record,
-                            int dealer, const PerSeat<int>& before) {
+void TranscriptWriter::deal(std::uint64_t game, const GameState& state,
+                            const headless::DealRecord& record, int dealer,
+                            const PerSeat<int>& before) {
   const DealState& d = state.deal;
   const int m = d.CardsThisDeal;
   const Card trumpCard = record.trumpCard.value_or(Card{});
@@ -121,7 +125,7 @@ void TranscriptWriter::deal(std::uint64_t game, const GameState& state, const De
   key("cards");
   number(m);
   key("type");
-  text(std::string_view(&d.DealTypeThisDeal, 1));
+  text(std::string(1, letterOf(d.DealTypeThisDeal)));
   key("dealer");
   number(dealer);
   key("mano");
@@ -157,7 +161,7 @@ void TranscriptWriter::deal(std::uint64_t game, const GameState& state, const De
   key("bids");
   line_ += '[';
   for (int i = 0; i < record.bidCount; ++i) {
-    const SeatMove& b = record.bids[static_cast<std::size_t>(i)];
+    const headless::SeatMove& b = record.bids[static_cast<std::size_t>(i)];
     if (i > 0) line_ += ',';
     line_ += '[';
     number(b.seat);

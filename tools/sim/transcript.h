@@ -6,9 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/game_state.h"
-#include "engine/table_view.h"
-#include "tools/sim/recorder.h"
+#include "engine/game.h"
+#include "headless/deal_record.h"
 
 namespace vantrel::sim {
 
@@ -18,8 +17,8 @@ class TranscriptWriter {
 
   void game(std::uint64_t game, const GameSetup& setup, int firstDealer);
   // After the deal is scored; `dealer` is the mano before the deal, `before` the totals.
-  void deal(std::uint64_t game, const GameState& state, const DealRecord& record, int dealer,
-            const PerSeat<int>& before);
+  void deal(std::uint64_t game, const GameState& state, const headless::DealRecord& record,
+            int dealer, const PerSeat<int>& before);
   void end(std::uint64_t game, const PerSeat<int>& totals, const std::string& ranking);
 
  private:

@@ -1,8 +1,12 @@
 #pragma once
 // Plays the human's part at the table window through its controls only, as a player
 // clicking from the left would: the first enabled bid button, then the cards of the hand
-// row until one is accepted. Shared by the window tests and the screenshot program.
+// row until one is accepted. Between clicks it lets the window's event loop run, so the
+// computers answer and the tricks clear as they do for a player. Shared by the window
+// tests and the screenshot program.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -12,6 +16,7 @@
 
 #include "engine/cards.h"
 #include "engine/game_state.h"
+#include "ui/table_window.h"
 #include "ui/twips.h"
 
 namespace vantrel::testing {
@@ -29,7 +34,7 @@ inline void leftClick(QWidget* w) {
 
 class TablePilot {
  public:
-  explicit TablePilot(QWidget& table) : table_(table) {}
+  explicit TablePilot(frmMain& table) : table_(table) {}
 
   template <class T = QWidget>
   T* find(const QString& name) const {
@@ -50,6 +55,24 @@ class TablePilot {
   bool humanMustPlay() const {
     const QString m = message();
     return m == QStringLiteral("Echa una carta") || m == QStringLiteral("No es una carta válida.");
+  }
+  // Nothing left for the human: the table waits for the continue button or the game is
+  // over, and no window of the flow is open.
+  bool idle() const {
+    const GameState& s = table_.state();
+    const bool waiting =
+        s.phase == Phase::WaitingForDeal || s.phase == Phase::GameOver || s.phase == Phase::NoGame;
+    return waiting && !table_.controller().held();
+  }
+
+  // Lets the event loop run for a moment: the computers' steps, the trick pause and the
+  // windows the flow opens all happen in it.
+  static void letTheTableRun(int ms = 2) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+      QApplication::processEvents(QEventLoop::AllEvents, ms);
+    } while (clock.elapsed() < ms);
   }
 
   // False when no bid button can be clicked.
@@ -87,12 +110,13 @@ class TablePilot {
   // Plays the human's turns until the table waits for the continue button or the game is
   // over; false when it never does.
   bool playUntilIdle() const {
-    for (int step = 0; step < 200; ++step) {
+    for (int step = 0; step < 20000; ++step) {
+      letTheTableRun();
       if (humanMustBid()) {
         if (!clickFirstEnabledBid()) return false;
       } else if (humanMustPlay()) {
         if (!playFirstLegalCard()) return false;
-      } else {
+      } else if (idle()) {
         return true;
       }
     }
@@ -100,7 +124,7 @@ class TablePilot {
   }
 
  private:
-  QWidget& table_;
+  frmMain& table_;
 };
 
 }  // namespace vantrel::testing

@@ -1,0 +1,43 @@
+#pragma once
+// What one seat sees of the game: its own hand and what is public (the bids, the trick,
+// the tricks won, the trump). A player decides from this and nothing else; there is no
+// way from here to another seat's hand.
+#include "engine/game_state.h"
+#include "engine/trick_rules.h"
+
+namespace vantrel {
+
+class SeatView {
+ public:
+  SeatView(const GameState& state, int seat) : state_(state), seat_(seat) {}
+
+  int seat() const { return seat_; }
+
+  // The seat's own cards, slots 1..cards().
+  int cards() const { return state_.deal.CardsThisDeal; }
+  Card card(int slot) const { return state_.deal.Hands[seat_][slot]; }
+  bool played(int slot) const { return state_.deal.Played[seat_][slot]; }
+  HandAnalysis analysis() const { return AnalyseHand(state_, seat_); }
+
+  // The deal. The computers bid with the trump even in a blind deal, as the rules say.
+  DealType dealType() const { return state_.deal.DealTypeThisDeal; }
+  Suit trumpSuit() const { return state_.deal.TrumpSuit; }
+  int turnPosition() const { return state_.deal.TurnPosition; }
+  int bidTotal() const { return state_.deal.BidTotal; }
+  int bid(int seat) const { return state_.deal.Bids[seat]; }  // -1 until made
+  int tricksWon(int seat) const { return state_.deal.TricksWon[seat]; }
+  Suit preferredTrump() const { return state_.deal.PreferredTrump[seat_]; }
+
+  // The trick.
+  Suit ledSuit() const { return state_.trick.LedSuit; }
+  TrickView trick() const { return trickViewOf(state_); }
+  bool isLegal(const TrickView& trick, const HandAnalysis& analysis, int slot) const {
+    return IsLegalPlay(trick, analysis, card(slot));
+  }
+
+ private:
+  const GameState& state_;
+  int seat_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,46 @@
+#pragma once
+// Where the table window puts its cards, backs and buttons, as pure functions of the
+// deal. Twips of the table's client area; the table is designed 8100 wide and its rows
+// centre on 4050.
+#include "engine/game_state.h"
+
+namespace vantrel {
+
+struct Twips {
+  int left = 0;
+  int top = 0;
+  friend constexpr bool operator==(const Twips&, const Twips&) = default;
+};
+
+// The table window's client area, and the cloth within it that the rows centre on.
+inline constexpr int kClientWidth = 9600;
+inline constexpr int kClientHeight = 6090;
+inline constexpr int kTableWidth = 8100;
+
+inline constexpr int kCardWidth = 1065;
+inline constexpr int kCardHeight = 1440;
+inline constexpr int kBidButtonWidth = 375;
+// Computers' faces wait here, past the client area, until played.
+inline constexpr Twips kOffTable{kClientWidth + 240, kClientHeight + 240};
+inline constexpr Twips kHumanTrickPlace{3480, 2760};
+
+// Nearest integer, a half going to the even neighbour.
+int roundHalfToEven(double value);
+
+// Where slot `slot` of a `cards`-card hand shows its face (seat 1, or any seat revealed).
+Twips handFacePosition(int seat, int slot, int cards, bool revealHands);
+// Where a computer seat's back for that slot lies.
+Twips cardBackPosition(int seat, int slot, int cards, bool revealHands);
+// Where a seat's card lies once played to the trick.
+Twips trickPlace(int seat);
+
+// Left of the first of `count` bid buttons, the row centred on 4050.
+int bidButtonsLeft(int count);
+
+// The seat that played position `position` of the trick led by `leader`.
+constexpr int seatAtPosition(int leader, int position) {
+  int seat = leader - (position - 1);
+  return seat < 1 ? seat + kSeats : seat;
+}
+
+}  // namespace vantrel
