@@ -13,10 +13,10 @@
 #include <fstream>
 #include <string>
 
+#include "pilot/table_pilot.h"
 #include "platform/desktop.h"
 #include "platform/random.h"
 #include "ui/config_dialog.h"
-#include "pilot/table_pilot.h"
 #include "ui/table_window.h"
 #include "ui/trump_chooser.h"
 
@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
     vantrel::testing::TablePilot human(table);
     table.findChild<QAction*>(QStringLiteral("MnuNew"))->trigger();
     auto* next = table.findChild<QPushButton*>(QStringLiteral("cmdContinuar"));
+    // The set-up dialog opens without waiting; the modal answerer closes it.
+    vantrel::testing::TablePilot::runUntil([next] { return next->isVisible(); });
     while (next->isVisible() && deals < 200) {
       next->click();
       ++deals;

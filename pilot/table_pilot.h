@@ -75,6 +75,18 @@ class TablePilot {
     } while (clock.elapsed() < ms);
   }
 
+  // Lets the table run until `done` holds, for at most `ms`; whether it came to hold.
+  template <class Done>
+  static bool runUntil(Done done, int ms = 5000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+      if (clock.elapsed() > ms) return false;
+      letTheTableRun();
+    }
+    return true;
+  }
+
   // False when no bid button can be clicked.
   bool clickFirstEnabledBid() const {
     for (int k = 0; k <= kMaxCardsPerPlayer; ++k) {

@@ -84,6 +84,8 @@ class Player {
   void play() {
     table_.findChild<QAction*>(QStringLiteral("MnuNew"))->trigger();
     auto* next = table_.findChild<QPushButton*>(QStringLiteral("cmdContinuar"));
+    // The set-up dialog opens without waiting; the pilot's timer answers it.
+    testing::TablePilot::runUntil([next] { return next->isVisible(); });
     int deal = 0;
     while (next->isVisible() && deal < 200) {
       next->click();
