@@ -717,6 +717,7 @@ void frmMain::dealBacks() {
       auto* back = new QLabel(table_);
       back->setObjectName(QStringLiteral("imgTrasera%1").arg(imgTrasera_.size()));
       back->setPixmap(CardArt::back(devicePixelRatioF()));
+      back->setAccessibleName(kFaceDownName);
       back->setGeometry(QRect(pxPoint(at.left, at.top), imgTrasera_.front()->size()));
       back->raise();
       imgTrasera_.push_back(back);
