@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 
 #include "engine/scoring.h"
@@ -61,6 +62,26 @@ class CardPicture final : public QLabel {
   std::function<void()> onClick_;
 };
 
+// The outline "Pista" draws over a card of the hand. A child of the card, it is covered by
+// the cards lying over it just as the card is; the row and the name above stay as they are.
+class HintFrame final : public QWidget {
+ public:
+  explicit HintFrame(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("hintFrame"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    constexpr int kWidth = 3;
+    painter.setPen(QPen(look::kYellow, kWidth));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+  }
+};
+
 namespace {
 
 constexpr int kBidButtonTop = 3480;
@@ -70,8 +91,6 @@ constexpr int kContinueLift = 360;
 // The hidden gesture: Ctrl and the right button within this square at the client
 // area's top-left corner, on the trump card's frame.
 constexpr int kRevealCorner = 300;
-// "Pista" lifts the hand's card this far out of the row.
-constexpr int kHintLift = 300;
 // The line on the empty cloth, centred on it.
 constexpr int kInicioWidth = 4500;
 constexpr int kInicioHeight = 300;
@@ -217,6 +236,8 @@ void frmMain::buildTable() {
     card->hide();
     imgCarta_[static_cast<std::size_t>(i)] = card;
   }
+
+  hintFrame_ = new HintFrame(table_);
 
   QLabel* back =
       look::makeLabel(table_, QStringLiteral("imgTrasera0"), 360, 4440, kCardWidth, kCardHeight);
@@ -580,12 +601,18 @@ void frmMain::drawCards() {
   const int m = deal.CardsThisDeal;
   if (m == 0) return;  // nothing dealt in this run yet
   for (QLabel* card : imgCarta_) card->hide();
+  hintFrame_->hide();
   // A face off the table announces nothing: it would read out a computer's hand.
   const auto place = [this](const Card& card, Twips at, bool seen = true) {
     const int image = CardImageIndex(card);
     QLabel* picture = imgCarta_[static_cast<std::size_t>(image)];
     const bool hinted = hintCard_ == image;
-    picture->move(px(at.left), px(at.top - (hinted ? kHintLift : 0)));
+    picture->move(px(at.left), px(at.top));
+    if (hinted) {
+      hintFrame_->setParent(picture);
+      hintFrame_->setGeometry(picture->rect());
+      hintFrame_->show();
+    }
     picture->setAccessibleName(seen ? cardName(card) : QString());
     picture->setAccessibleDescription(hinted ? QStringLiteral("Pista") : QString());
     picture->show();
@@ -645,6 +672,9 @@ void frmMain::drawPrompts() {
       QPalette palette = bidButtonPalette_;
       if (hinted) palette.setColor(QPalette::Button, look::kYellow);
       button->setPalette(palette);
+      QFont font = button->font();
+      font.setBold(hinted);
+      button->setFont(font);
       button->setAccessibleDescription(hinted ? QStringLiteral("Pista") : QString());
     }
     showMessageLine(QStringLiteral("Te toca apostar"));

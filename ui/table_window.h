@@ -32,6 +32,7 @@ class frmCartas;
 class frmConfig;
 class frmPalo;
 class CardPicture;
+class HintFrame;
 
 class frmMain final : public QMainWindow, public GameListener {
   Q_OBJECT
@@ -151,6 +152,7 @@ class frmMain final : public QMainWindow, public GameListener {
   QAction* MnuDeshacer_ = nullptr;
   QAction* MnuUltima_ = nullptr;
   QLabel* lblInicio_ = nullptr;
+  HintFrame* hintFrame_ = nullptr;
   QPalette bidButtonPalette_;
   std::array<QLabel*, kSeats> lblJugador_{};
   std::array<QLabel*, kSeats> lblNombre_{};

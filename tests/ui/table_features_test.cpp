@@ -101,6 +101,7 @@ void TableFeaturesTest::hintMarksTheBidAndTheCardUntilTheNextInput() {
     const bool marked = k == *bid;
     QCOMPARE(t.bidButton(k)->palette().color(QPalette::Button) == look::kYellow, marked);
     QCOMPARE(t.bidButton(k)->accessibleDescription() == QStringLiteral("Pista"), marked);
+    QCOMPARE(t.bidButton(k)->font().bold(), marked);
   }
   QTest::mouseClick(t.bidButton(*bid), Qt::LeftButton);
   QCOMPARE(t.state().deal.Bids[kHumanSeat], *bid);
@@ -112,16 +113,17 @@ void TableFeaturesTest::hintMarksTheBidAndTheCardUntilTheNextInput() {
   const std::optional<int> slot = hintCard(t.state(), kHumanSeat);
   QVERIFY(slot.has_value());
   const int hinted = humanImage(t.state(), *slot);
-  for (int s = 1; s <= 6; ++s) {
-    const int image = humanImage(t.state(), s);
-    const int top = s == *slot ? 4440 - 300 : 4440;
-    QCOMPARE(t.card(image)->y(), px(top));
-  }
+  const std::vector<int> row = t.handRow();  // the row keeps its places
+  QCOMPARE(row.size(), std::size_t{6});
+  auto* frame = t.find<QWidget>(QStringLiteral("hintFrame"));
+  QVERIFY(frame->isVisible());
+  QCOMPARE(frame->parentWidget(), t.card(hinted));
+  QCOMPARE(frame->geometry(), t.card(hinted)->rect());
   QCOMPARE(t.card(hinted)->accessibleDescription(), QStringLiteral("Pista"));
   // The next input takes the mark away, even one the rules refuse.
   const int other = humanImage(t.state(), *slot == 1 ? 2 : 1);
   testing::leftClick(t.card(other));
-  QCOMPARE(t.card(hinted)->y(), px(4440));
+  QVERIFY(!frame->isVisible());
   QVERIFY(t.card(hinted)->accessibleDescription().isEmpty());
   for (int k = 0; k <= 6; ++k) QCOMPARE(t.bidButton(k)->palette().color(QPalette::Button), plain);
 }
