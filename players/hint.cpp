@@ -13,6 +13,7 @@ GameState seenBy(const GameState& state, int seat) {
     if (other == seat) continue;
     deal.Hands[other] = {};
     deal.Played[other] = {};
+    deal.PreferredTrump[other] = Suit::None;  // drawn from that seat's hands
   }
   if (seat != kHumanSeat) deal.HumanCardImage = {};
   deal.Deck = {};

@@ -143,6 +143,10 @@ GameState otherCardsShuffled(const GameState& s, std::mt19937_64& draw) {
     if (s.deal.Deck[n]) pool.push_back(cardFromNumber(n));
   }
   std::shuffle(pool.begin(), pool.end(), draw);
+  // What the others would name in an auction comes from their hands too.
+  for (int seat = 2; seat <= kSeats; ++seat) {
+    other.deal.PreferredTrump[seat] = suitFromInt(static_cast<int>(draw() % 5));
+  }
   other.deal.Deck = {};
   for (std::size_t i = 0; i < pool.size(); ++i) {
     if (i < places.size()) {
