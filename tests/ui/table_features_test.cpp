@@ -2,6 +2,7 @@
 // accessible names and the line on the empty cloth, through the window as a player uses it.
 #include <QAccessible>
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QtTest>
@@ -87,6 +88,8 @@ void TableFeaturesTest::menuItemsAfterTheGameItems() {
 
 void TableFeaturesTest::hintMarksTheBidAndTheCardUntilTheNextInput() {
   TableFixture t(kSeed);
+  QApplication::setActiveWindow(&t.window());
+  QVERIFY(QTest::qWaitForWindowActive(&t.window()));
   t.begin(scheduleOf("0606", "NN"));
   QTest::mouseClick(t.continueButton(), Qt::LeftButton);
   t.settle();
@@ -94,7 +97,10 @@ void TableFeaturesTest::hintMarksTheBidAndTheCardUntilTheNextInput() {
   QVERIFY(action(t, "MnuPista")->isEnabled());
   const QColor plain = t.bidButton(0)->palette().color(QPalette::Button);
 
-  action(t, "MnuPista")->trigger();
+  // F3, though the focus box holds the keyboard.
+  auto* focus = t.find<QLineEdit>(QStringLiteral("txtFoco"));
+  QCOMPARE(QApplication::focusWidget(), focus);
+  QTest::keyClick(focus, Qt::Key_F3);
   const std::optional<int> bid = hintBid(t.state(), kHumanSeat);
   QVERIFY(bid.has_value());
   for (int k = 0; k <= 6; ++k) {
@@ -130,6 +136,8 @@ void TableFeaturesTest::hintMarksTheBidAndTheCardUntilTheNextInput() {
 
 void TableFeaturesTest::undoTakesBackTheLastBidOrCard() {
   TableFixture t(kSeed + 1);
+  QApplication::setActiveWindow(&t.window());
+  QVERIFY(QTest::qWaitForWindowActive(&t.window()));
   t.begin(scheduleOf("0505", "NN"));
   QVERIFY(!action(t, "MnuDeshacer")->isEnabled());
   QTest::mouseClick(t.continueButton(), Qt::LeftButton);
@@ -140,10 +148,15 @@ void TableFeaturesTest::undoTakesBackTheLastBidOrCard() {
   t.clickFirstEnabledBid();
   QVERIFY(action(t, "MnuDeshacer")->isEnabled());
   t.settle();
-  action(t, "MnuDeshacer")->trigger();
+  QTest::keyClick(&t.window(), Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(t.state(), beforeBid);
   QVERIFY(t.humanMustBid());
   QVERIFY(!action(t, "MnuDeshacer")->isEnabled());
+  // Undone before the computers' pending steps ran: none of them runs afterwards.
+  t.clickFirstEnabledBid();
+  action(t, "MnuDeshacer")->trigger();
+  TablePilot::letTheTableRun(20);
+  QCOMPARE(t.state(), beforeBid);
 
   // A card, then the computers' answers after it: all taken back, the table drawn again.
   t.clickFirstEnabledBid();
