@@ -61,7 +61,7 @@ LastTrickWindow::LastTrickWindow(const LastTrick& trick, const PerSeat<std::stri
     auto* picture = look::makeLabel(cloth, QStringLiteral("imgBaza%1").arg(seat - 1), at.cardLeft,
                                     at.cardTop, kCardWidth, kCardHeight);
     picture->setPixmap(CardArt::face(CardImageIndex(card), devicePixelRatioF()));
-    picture->setAccessibleName(cardName(card) + QStringLiteral(", de ") + name);
+    picture->setAccessibleName(cardName(card) + QStringLiteral(", jugada por ") + name);
     cards_[i] = picture;
 
     const int nameLeft = at.cardLeft + (kCardWidth - kNameWidth) / 2;

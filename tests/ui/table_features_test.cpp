@@ -239,7 +239,7 @@ void TableFeaturesTest::lastTrickWindow() {
     const QString name = QString::fromStdString(names[static_cast<std::size_t>(seat)]);
     QCOMPARE(window->nameOf(seat)->text(), name);
     QCOMPARE(accessibleName(window->cardOf(seat)),
-             cardName(last.cards[static_cast<std::size_t>(position)]) + ", de " + name);
+             cardName(last.cards[static_cast<std::size_t>(position)]) + ", jugada por " + name);
   }
   QCOMPARE(window->winnerLine()->text(),
            "Gana la baza: " + QString::fromStdString(names[static_cast<std::size_t>(last.winner)]));
