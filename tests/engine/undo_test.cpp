@@ -93,6 +93,7 @@ void step(Game& game, TapeHuman& human, ComputerPlayer& computer) {
 struct Position {
   GameState state;
   SeededRandom random;
+  LastTrick lastTrick;
 };
 
 }  // namespace
@@ -115,7 +116,7 @@ TEST(Undo, RandomUndosThenTheSameInputsGiveTheSameGame) {
     reference.beginGame(kEveryType);
     while (reference.state().phase != Phase::GameOver) {
       if (humanBidOrCard(reference.state())) {
-        beforeHuman.push_back({reference.state(), referenceRandom});
+        beforeHuman.push_back({reference.state(), referenceRandom, reference.lastTrick()});
       }
       step(reference, referenceHuman, computer);
     }
@@ -143,6 +144,7 @@ TEST(Undo, RandomUndosThenTheSameInputsGiveTheSameGame) {
         const Position& then = beforeHuman.at(human.next);
         ASSERT_EQ(game.state(), then.state);
         ASSERT_EQ(random, then.random);
+        ASSERT_EQ(game.lastTrick(), then.lastTrick);
         ASSERT_TRUE(humanBidOrCard(game.state()));
       }
       step(game, human, computer);
