@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/deck.h"
 #include "engine/hand.h"
@@ -90,6 +91,7 @@ void Game::beginGame(const GameSetup& setup) {
   game.mbolFinito = false;
   // The abandoned deal's cards may stay where they lie; its backs go.
   state_.deal.BackShown = {};
+  forgetDeal();
   ResetGame();
   tell(GameEventKind::GameBegun);
   AnnounceNextDeal();
@@ -113,6 +115,7 @@ void Game::AnnounceNextDeal() {
 void Game::abandon() {
   const Applying applying(applying_);
   state_.phase = Phase::NoGame;
+  forgetDeal();
 }
 
 // ---- The inputs ----
@@ -122,9 +125,12 @@ InputResult Game::advance() {
   switch (state_.phase) {
     case Phase::WaitingForDeal:
       if (state_.game.CurrentDeal >= state_.game.schedule.mintManos) return InputResult::Ignored;
+      keepDealStart();
+      record({LoggedInput::Kind::Advance});
       StartDeal();
       return InputResult::Applied;
     case Phase::TrickComplete:
+      record({LoggedInput::Kind::Advance});
       ClearTrick();
       return InputResult::Applied;
     case Phase::DealScored:
@@ -141,6 +147,7 @@ InputResult Game::bid(int seat, int bid, Suit preferredTrump) {
   if (state_.phase != Phase::Bidding || seat != deal.Bidder) return InputResult::Ignored;
   if (!legalBids(state_).allows(bid)) return InputResult::Ignored;
   if (preferredTrump != Suit::None) deal.PreferredTrump[seat] = preferredTrump;
+  record({LoggedInput::Kind::Bid, seat, bid, preferredTrump});
   deal.Bids[seat] = bid;
   deal.BidTotal += bid;
   tell(GameEventKind::BidMade, seat, bid);
@@ -154,6 +161,7 @@ InputResult Game::nameTrump(int seat, Suit suit) {
   if (state_.phase != Phase::NamingTrump || seat != deal.AuctionWinner || suit == Suit::None) {
     return InputResult::Ignored;
   }
+  record({LoggedInput::Kind::NameTrump, seat, 0, suit});
   deal.PreferredTrump[seat] = suit;
   deal.TrumpSuit = suit;
   deal.TrumpStrength = kAsStrength;
@@ -175,6 +183,7 @@ InputResult Game::playCard(int seat, int slot) {
     tell(GameEventKind::CardRefused, seat, slot);
     return InputResult::Refused;
   }
+  record({LoggedInput::Kind::PlayCard, seat, slot});
   const Card card = deal.Hands[seat][slot];
   trick.TrickCards[deal.TurnPosition] = card;
   deal.Played[seat][slot] = true;
@@ -257,6 +266,7 @@ void Game::StartDeal() {
   for (int seat = 2; seat <= kSeats; ++seat) {
     for (int back = 1; back <= m; ++back) deal.BackShown[seat][back] = !state_.table.RevealHands;
   }
+  lastTrick_ = {};
   tell(GameEventKind::Dealt);
   nextBidder();
 }
@@ -360,6 +370,7 @@ void Game::ResolveTrick() {
   ++state_.deal.TricksWon[winner];
   trick.Winner = winner;
   trick.Highlighted = winner;
+  lastTrick_ = {trick.TrickLeader, trick.TrickCards, winner};
   state_.phase = Phase::TrickComplete;
   tell(GameEventKind::TrickWon, winner);
 }
@@ -422,6 +433,83 @@ void Game::finishDeal() {
   game.mbolFinito = true;
   state_.phase = Phase::GameOver;
   tell(GameEventKind::GameOver);
+}
+
+// ---- Undo ----
+
+void Game::keepDealStart() {
+  if (!undoKept_) return;
+  inputs_.clear();
+  // Every input of a deal fits without growing: 1 deal, 4 bids, 1 trump, 40 cards, 10 clears.
+  inputs_.reserve(64);
+  dealStart_ = DealStart{state_, random_.snapshot()};
+}
+
+void Game::forgetDeal() {
+  dealStart_.reset();
+  inputs_.clear();
+  lastTrick_ = {};
+}
+
+std::optional<std::size_t> Game::undoPoint(int seat) const {
+  if (!dealStart_ || !dealStart_->random) return std::nullopt;
+  switch (state_.phase) {
+    case Phase::Bidding:
+    case Phase::NamingTrump:
+    case Phase::Playing:
+    case Phase::TrickComplete:
+      break;
+    default:
+      return std::nullopt;  // a scored deal stays scored
+  }
+  for (std::size_t i = inputs_.size(); i-- > 0;) {
+    const LoggedInput& input = inputs_[i];
+    const bool bidOrCard =
+        input.kind == LoggedInput::Kind::Bid || input.kind == LoggedInput::Kind::PlayCard;
+    if (bidOrCard && input.seat == seat) return i;
+  }
+  return std::nullopt;
+}
+
+void Game::replay(const LoggedInput& input) {
+  InputResult result = InputResult::Ignored;
+  switch (input.kind) {
+    case LoggedInput::Kind::Advance:
+      result = advance();
+      break;
+    case LoggedInput::Kind::Bid:
+      result = bid(input.seat, input.value, input.suit);
+      break;
+    case LoggedInput::Kind::NameTrump:
+      result = nameTrump(input.seat, input.suit);
+      break;
+    case LoggedInput::Kind::PlayCard:
+      result = playCard(input.seat, input.value);
+      break;
+  }
+  if (result != InputResult::Applied) throw std::logic_error("an input of the deal did not replay");
+}
+
+bool Game::undo(int seat) {
+  if (applying_) throw std::logic_error("undo while an input was being applied");
+  const std::optional<std::size_t> cut = undoPoint(seat);
+  if (!cut) return false;
+  const std::vector<LoggedInput> inputs(inputs_.begin(),
+                                        inputs_.begin() + static_cast<std::ptrdiff_t>(*cut));
+  const DealStart start = std::move(*dealStart_);
+  // The table's flags are not the deal's: they stay as they are now.
+  const TableFlags table = state_.table;
+  state_ = start.state;
+  random_.restore(*start.random);
+  forgetDeal();
+  struct Quiet {
+    GameListener*& listener;
+    GameListener* kept;
+    ~Quiet() { listener = kept; }
+  } quiet{listener_, std::exchange(listener_, nullptr)};
+  for (const LoggedInput& input : inputs) replay(input);
+  state_.table = table;
+  return true;
 }
 
 // ---- The table's gesture ----

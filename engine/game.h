@@ -3,7 +3,11 @@
 // the phase and the legal set, changes the state, tells the listener what changed and
 // returns. Nothing here waits, asks a window or calls a player: the caller owns the
 // timing and asks the seats (see turns.h).
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/game_events.h"
 #include "engine/game_state.h"
@@ -23,6 +27,14 @@ enum class InputResult {
   Applied,
   Refused,  // a card the rules forbid: the seat is asked again
   Ignored,  // not the phase, not the seat, or not a choice on offer
+};
+
+// The last trick won in the deal, as it lay on the table.
+struct LastTrick {
+  int leader = 0;             // played the card at position 1
+  PerPosition<Card> cards{};  // in order of play
+  int winner = 0;             // 0 until a trick of the deal is won
+  friend bool operator==(const LastTrick&, const LastTrick&) = default;
 };
 
 // "Siguiente ronda: 5 carta(s). NORMAL.": the caption of the deal after CurrentDeal.
@@ -53,6 +65,19 @@ class Game {
   void gameMenuOpened();
   void revealGesture();
 
+  // The last trick won in this deal; none (winner 0) before the first.
+  const LastTrick& lastTrick() const { return lastTrick_; }
+
+  // Undo. Once enabled, the game keeps the state and a copy of the random source as they
+  // stood before each deal was dealt, and every input applied since. Undo goes back
+  // there and applies the inputs again, up to but not including `seat`'s last bid or card:
+  // the other seats' answers and the random draws come out the same. Only within a deal
+  // that is not yet scored; the listener hears nothing of the replay, so whoever undoes
+  // redraws from the state. Off by default: the simulator has no use for it.
+  void enableUndo() { undoKept_ = true; }
+  bool canUndo(int seat = kHumanSeat) const { return undoPoint(seat).has_value(); }
+  bool undo(int seat = kHumanSeat);  // false, and nothing changes, when it cannot
+
  private:
   void ResetGame();
   void AnnounceNextDeal();
@@ -71,10 +96,33 @@ class Game {
   // Marks an input being applied; an input from inside one of its events throws.
   class Applying;
 
+  struct LoggedInput {
+    enum class Kind : std::uint8_t { Advance, Bid, NameTrump, PlayCard };
+    Kind kind = Kind::Advance;
+    int seat = 0;
+    int value = 0;  // the bid or the slot
+    Suit suit = Suit::None;
+  };
+  struct DealStart {
+    GameState state;
+    std::unique_ptr<RandomSource> random;
+  };
+  void keepDealStart();
+  void record(const LoggedInput& input) {
+    if (undoKept_) inputs_.push_back(input);
+  }
+  void forgetDeal();
+  std::optional<std::size_t> undoPoint(int seat) const;
+  void replay(const LoggedInput& input);
+
   GameState state_;
   RandomSource& random_;
   GameListener* listener_;
   bool applying_ = false;
+  LastTrick lastTrick_;
+  bool undoKept_ = false;
+  std::optional<DealStart> dealStart_;
+  std::vector<LoggedInput> inputs_;
 };
 
 }  // namespace vantrel

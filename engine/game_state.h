@@ -59,6 +59,7 @@ struct Schedule {
 
   int cardsOfDeal(int deal) const;  // deal counted from 1
   DealType typeOfDeal(int deal) const;
+  friend bool operator==(const Schedule&, const Schedule&) = default;
 };
 
 struct GameProgress {
@@ -74,6 +75,7 @@ struct GameProgress {
   // The points of every scored deal by seat, in order: what the graph is drawn from.
   std::vector<PerSeat<int>> DealPoints;
   RuleOptions options;
+  friend bool operator==(const GameProgress&, const GameProgress&) = default;
 };
 
 // What the table's labels show of the players.
@@ -81,6 +83,7 @@ struct Players {
   PerSeat<std::string> names;  // lblJugador captions
   PerSeat<int> scores{};       // lblPuntos
   bool shown = false;          // a game has been set up
+  friend bool operator==(const Players&, const Players&) = default;
 };
 
 struct DealState {
@@ -105,6 +108,7 @@ struct DealState {
   bool HandsRevealed = false;      // dealt face up: RevealHands takes effect from a new deal
   // A computer seat's card backs, back 1..CardsThisDeal; one random back goes per card.
   PerSeat<PerSlot<bool>> BackShown{};
+  friend bool operator==(const DealState&, const DealState&) = default;
 };
 
 struct TrickState {
@@ -117,11 +121,13 @@ struct TrickState {
   Strength LedStrength = 0;
   int Winner = 0;                  // of the complete trick, while it lies on the table
   std::optional<int> Highlighted;  // the last winner's name in red
+  friend bool operator==(const TrickState&, const TrickState&) = default;
 };
 
 struct TableFlags {
   bool RevealArmed = true;
   bool RevealHands = false;
+  friend bool operator==(const TableFlags&, const TableFlags&) = default;
 };
 
 struct GameState {
@@ -145,6 +151,7 @@ struct GameState {
         return 0;
     }
   }
+  friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 #include "ui/table_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -9,20 +10,25 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 
 #include "engine/scoring.h"
 #include "engine/trick_rules.h"
 #include "platform/desktop.h"
+#include "players/hint.h"
 #include "ui/about_box.h"
 #include "ui/card_art.h"
 #include "ui/card_faces.h"
+#include "ui/card_names.h"
 #include "ui/config_dialog.h"
 #include "ui/control_look.h"
 #include "ui/credits_window.h"
 #include "ui/help_actions.h"
+#include "ui/last_trick.h"
 #include "ui/played_cards.h"
 #include "ui/score_sheet.h"
+#include "ui/stats_window.h"
 #include "ui/table_layout.h"
 #include "ui/trump_chooser.h"
 
@@ -56,6 +62,26 @@ class CardPicture final : public QLabel {
   std::function<void()> onClick_;
 };
 
+// The outline "Pista" draws over a card of the hand. A child of the card, it is covered by
+// the cards lying over it just as the card is; the row and the name above stay as they are.
+class HintFrame final : public QWidget {
+ public:
+  explicit HintFrame(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("hintFrame"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    constexpr int kWidth = 3;
+    painter.setPen(QPen(look::kYellow, kWidth));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+  }
+};
+
 namespace {
 
 constexpr int kBidButtonTop = 3480;
@@ -65,6 +91,9 @@ constexpr int kContinueLift = 360;
 // The hidden gesture: Ctrl and the right button within this square at the client
 // area's top-left corner, on the trump card's frame.
 constexpr int kRevealCorner = 300;
+// The line on the empty cloth, centred on it.
+constexpr int kInicioWidth = 4500;
+constexpr int kInicioHeight = 300;
 
 // The panel's names are seen only up to the score and bid columns, which lie over them.
 constexpr int kPanelNameVisibleWidth = 8880 - 8040;
@@ -151,6 +180,7 @@ frmMain::frmMain(Desktop& desktop, RandomSource& random, ProgramPath program,
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setFont(look::plainFont());
+  game_.enableUndo();
 
   table_ = new QWidget(this);
   table_->setObjectName(QStringLiteral("table"));
@@ -207,11 +237,20 @@ void frmMain::buildTable() {
     imgCarta_[static_cast<std::size_t>(i)] = card;
   }
 
+  hintFrame_ = new HintFrame(table_);
+
   QLabel* back =
       look::makeLabel(table_, QStringLiteral("imgTrasera0"), 360, 4440, kCardWidth, kCardHeight);
   pictures->add(back, &CardArt::back);
+  back->setAccessibleName(kFaceDownName);
   back->hide();
   imgTrasera_.push_back(back);
+
+  lblInicio_ =
+      look::makeLabel(table_, QStringLiteral("lblInicio"), (7935 - kInicioWidth) / 2,
+                      (6075 - kInicioHeight) / 2, kInicioWidth, kInicioHeight, Qt::AlignCenter);
+  look::setColours(lblInicio_, look::kTableGreen, look::kLightGreen);
+  lblInicio_->setText(QStringLiteral("Juego → Nuevo (F2) para empezar"));
 
   lblMensaje_ = boldLabel(table_, QStringLiteral("lblMensaje"), 2520, 3960, 3015, 255,
                           Qt::AlignHCenter | Qt::AlignTop);
@@ -223,10 +262,12 @@ void frmMain::buildTable() {
     button->setObjectName(QStringLiteral("cmdBazas%1").arg(i));
     look::placeTwips(button, 2160 + 360 * i, kBidButtonTop, kBidButtonWidth, kBidButtonWidth);
     button->setAutoDefault(false);
+    button->setAccessibleName(QStringLiteral("Apostar %1").arg(i));
     button->hide();
     connect(button, &QPushButton::clicked, this, [this, i] { cmdBazas_Click(i); });
     cmdBazas_[static_cast<std::size_t>(i)] = button;
   }
+  bidButtonPalette_ = cmdBazas_[0]->palette();
 
   cmdContinuar_ = new QPushButton(table_);
   cmdContinuar_->setObjectName(QStringLiteral("cmdContinuar"));
@@ -315,6 +356,24 @@ void frmMain::buildMenu() {
   QAction* puntos = MnuGame_->addAction(QStringLiteral("Puntos"));
   puntos->setObjectName(QStringLiteral("MnuPuntos"));
   connect(puntos, &QAction::triggered, this, [this] { MnuPuntos_Click(); });
+  // Added below the game's own items; unused, they change nothing.
+  MnuGame_->addSeparator()->setObjectName(QStringLiteral("separa2"));
+  MnuPista_ = MnuGame_->addAction(QStringLiteral("Pista"));
+  MnuPista_->setObjectName(QStringLiteral("MnuPista"));
+  MnuPista_->setShortcut(QKeySequence(Qt::Key_F3));
+  connect(MnuPista_, &QAction::triggered, this, [this] { MnuPista_Click(); });
+  MnuDeshacer_ = MnuGame_->addAction(QStringLiteral("Deshacer"));
+  MnuDeshacer_->setObjectName(QStringLiteral("MnuDeshacer"));
+  MnuDeshacer_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  connect(MnuDeshacer_, &QAction::triggered, this, [this] { MnuDeshacer_Click(); });
+  MnuUltima_ = MnuGame_->addAction(QStringLiteral("Última baza"));
+  MnuUltima_->setObjectName(QStringLiteral("MnuUltima"));
+  connect(MnuUltima_, &QAction::triggered, this, [this] { MnuUltima_Click(); });
+  QAction* estadisticas = MnuGame_->addAction(QStringLiteral("Estadísticas"));
+  estadisticas->setObjectName(QStringLiteral("MnuEstadisticas"));
+  connect(estadisticas, &QAction::triggered, this, [this] { MnuEstadisticas_Click(); });
+  connect(MnuGame_, &QMenu::aboutToShow, this, [this] { updateGameMenu(); });
+  updateGameMenu();
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("Ayuda"));
   help->setObjectName(QStringLiteral("MnuHelpp"));
@@ -393,6 +452,8 @@ void frmMain::keepButtonsOnTop() {
 // ---- The game's events ----
 
 void frmMain::onGameEvent(const GameEvent& event) {
+  // Every input tells at least one event: the hint's mark goes with the next of them.
+  clearHint();
   switch (event.kind) {
     case GameEventKind::GameBegun:
       removeCardBacks();
@@ -428,10 +489,19 @@ void frmMain::onGameEvent(const GameEvent& event) {
     case GameEventKind::CardRefused:
       refused_ = true;
       break;
-    case GameEventKind::DealScored:
+    case GameEventKind::DealScored: {
       removeCardBacks();
+      ++tally_.rondas;
+      if (state().deal.Bids[kHumanSeat] == state().deal.TricksWon[kHumanSeat]) ++tally_.exactas;
       break;
-    case GameEventKind::GameOver:
+    }
+    case GameEventKind::GameOver: {
+      // The record is read afresh and written as the ranking appears.
+      const auto& scores = state().players.scores;
+      const int best = *std::max_element(scores.begin() + 1, scores.end());
+      const FinalResult result{scores[kHumanSeat] == best, scores[kHumanSeat]};
+      SavePlayerRecord(program_, withGame(LoadPlayerRecord(program_), tally_, result));
+      tally_ = {};
       controller_.hold();
       rankingOpen_ = true;
       redraw();
@@ -443,6 +513,7 @@ void frmMain::onGameEvent(const GameEvent& event) {
                     ShowScoreSheet([this] { controller_.release(); });
                   });
       return;
+    }
     default:
       break;
   }
@@ -460,6 +531,26 @@ void frmMain::redraw() {
   drawCards();
   drawTrump();
   drawPrompts();
+  drawAccessibleNames();
+  updateGameMenu();
+}
+
+// What a screen reader announces of the panel: each figure with its meaning.
+void frmMain::drawAccessibleNames() {
+  const auto named = [](QLabel* label, const QString& meaning) {
+    label->setAccessibleName(
+        label->text().isEmpty() ? QString() : meaning + QStringLiteral(": ") + label->text());
+  };
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    const auto i = index(seat);
+    const QString name = lblJugador_[i]->text();
+    named(lblPuntos_[i], QStringLiteral("Puntos de ") + name);
+    named(lblPedidas_[i], QStringLiteral("Bazas pedidas por ") + name);
+    named(lblHechas_[i], QStringLiteral("Bazas hechas por ") + name);
+  }
+  named(lblCartas_, QStringLiteral("Cartas repartidas"));
+  named(lblTipo_, QStringLiteral("Tipo de mano"));
+  named(lblMano_, QStringLiteral("Es mano"));
 }
 
 void frmMain::setPlayerNames() {
@@ -510,9 +601,20 @@ void frmMain::drawCards() {
   const int m = deal.CardsThisDeal;
   if (m == 0) return;  // nothing dealt in this run yet
   for (QLabel* card : imgCarta_) card->hide();
-  const auto place = [this](const Card& card, Twips at) {
-    QLabel* picture = imgCarta_[static_cast<std::size_t>(CardImageIndex(card))];
+  hintFrame_->hide();
+  // A face off the table announces nothing: it would read out a computer's hand.
+  const auto place = [this](const Card& card, Twips at, bool seen = true) {
+    const int image = CardImageIndex(card);
+    QLabel* picture = imgCarta_[static_cast<std::size_t>(image)];
+    const bool hinted = hintCard_ == image;
     picture->move(px(at.left), px(at.top));
+    if (hinted) {
+      hintFrame_->setParent(picture);
+      hintFrame_->setGeometry(picture->rect());
+      hintFrame_->show();
+    }
+    picture->setAccessibleName(seen ? cardName(card) : QString());
+    picture->setAccessibleDescription(hinted ? QStringLiteral("Pista") : QString());
     picture->show();
     picture->raise();
   };
@@ -522,7 +624,7 @@ void frmMain::drawCards() {
     for (int slot = 1; slot <= m; ++slot) {
       if (deal.Played[static_cast<std::size_t>(seat)][static_cast<std::size_t>(slot)]) continue;
       place(deal.Hands[static_cast<std::size_t>(seat)][static_cast<std::size_t>(slot)],
-            faceUp ? handFacePosition(seat, slot, m, deal.HandsRevealed) : kOffTable);
+            faceUp ? handFacePosition(seat, slot, m, deal.HandsRevealed) : kOffTable, faceUp);
     }
   }
   // The trick in order of play, over the hands.
@@ -552,6 +654,10 @@ void frmMain::drawTrump() {
   }
   const bool shown = s.deal.TrumpShown || (s.phase == Phase::GameOver && rankingOpen_);
   imgTriunfo_->setVisible(shown && !auctionBoxOpen_);
+  // A hidden trump stays unnamed.
+  imgTriunfo_->setAccessibleName(shown && !auctionBoxOpen_ && picture.suit != Suit::None
+                                     ? QStringLiteral("Triunfo: ") + cardName(picture)
+                                     : QString());
 }
 
 void frmMain::drawPrompts() {
@@ -560,6 +666,17 @@ void frmMain::drawPrompts() {
   if (s.phase == Phase::Bidding && humanTurn) {
     const LegalBids bids = legalBids(s);
     showBidButtons(bids.count, bidButtonsLeft(bids.count), bids.forbidden);
+    for (int k = 0; k <= kMaxCardsPerPlayer; ++k) {
+      QPushButton* button = cmdBazas_[static_cast<std::size_t>(k)];
+      const bool hinted = hintBid_ == k;
+      QPalette palette = bidButtonPalette_;
+      if (hinted) palette.setColor(QPalette::Button, look::kYellow);
+      button->setPalette(palette);
+      QFont font = button->font();
+      font.setBold(hinted);
+      button->setFont(font);
+      button->setAccessibleDescription(hinted ? QStringLiteral("Pista") : QString());
+    }
     showMessageLine(QStringLiteral("Te toca apostar"));
   } else {
     hideBidButtons();
@@ -570,6 +687,7 @@ void frmMain::drawPrompts() {
       lblMensaje_->hide();
     }
   }
+  lblInicio_->setVisible(s.phase == Phase::NoGame || (s.phase == Phase::GameOver && !rankingOpen_));
   if (s.phase == Phase::WaitingForDeal) {
     cmdContinuar_->setText(look::text(nextDealCaption(s)));
     if (!cmdContinuar_->isVisible()) {
@@ -629,6 +747,7 @@ void frmMain::dealBacks() {
       auto* back = new QLabel(table_);
       back->setObjectName(QStringLiteral("imgTrasera%1").arg(imgTrasera_.size()));
       back->setPixmap(CardArt::back(devicePixelRatioF()));
+      back->setAccessibleName(kFaceDownName);
       back->setGeometry(QRect(pxPoint(at.left, at.top), imgTrasera_.front()->size()));
       back->raise();
       imgTrasera_.push_back(back);
@@ -687,6 +806,7 @@ void frmMain::ShowScoreSheet(std::function<void()> closed) {
 void frmMain::beginGame(const GameSetup& setup) {
   // Whatever the old game had pending goes with it.
   controller_.stop();
+  recordAbandonedDeals();
   refused_ = false;
   game_.beginGame(setup);
   controller_.proceed();
@@ -771,12 +891,95 @@ void frmMain::MnuZelvo_Click() {
   controller_.release();
 }
 
+void frmMain::updateGameMenu() {
+  const GameState& s = state();
+  const bool humanTurn = controller_.isHumanSeat(s.seatToAct());
+  MnuPista_->setEnabled(humanTurn && (s.phase == Phase::Bidding || s.phase == Phase::Playing));
+  MnuDeshacer_->setEnabled(game_.canUndo(kHumanSeat));
+  MnuUltima_->setEnabled(game_.lastTrick().winner != 0);
+}
+
+void frmMain::clearHint() {
+  hintBid_.reset();
+  hintCard_.reset();
+}
+
+// A window of the flow or of the menu is open: the game's own items wait for it.
+bool frmMain::busy() const {
+  return controller_.held() || QApplication::activeModalWidget() != nullptr;
+}
+
+void frmMain::MnuPista_Click() {
+  if (busy()) return;
+  const GameState& s = state();
+  if (!controller_.isHumanSeat(kHumanSeat)) return;
+  hintBid_ = hintBid(s, kHumanSeat);
+  hintCard_.reset();
+  if (const std::optional<int> slot = hintCard(s, kHumanSeat)) {
+    hintCard_ = s.deal.HumanCardImage[static_cast<std::size_t>(*slot)];
+  }
+  redraw();
+}
+
+void frmMain::MnuDeshacer_Click() {
+  if (busy() || !game_.canUndo(kHumanSeat)) return;
+  // The pending steps and the trick pause belong to the state being taken back.
+  controller_.stop();
+  game_.undo(kHumanSeat);
+  clearHint();
+  refused_ = false;
+  markPlayedCards();
+  redraw();
+  controller_.proceed();
+}
+
+// The played-cards grid from the state, as after an undo.
+void frmMain::markPlayedCards() {
+  const GameState& s = state();
+  frmCartas& grid = playedCards();
+  grid.reset();
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    for (int slot = 1; slot <= s.deal.CardsThisDeal; ++slot) {
+      const auto i = static_cast<std::size_t>(slot);
+      if (s.deal.Played[static_cast<std::size_t>(seat)][i]) {
+        grid.mark(CardImageIndex(s.deal.Hands[static_cast<std::size_t>(seat)][i]));
+      }
+    }
+  }
+}
+
+void frmMain::MnuUltima_Click() {
+  if (busy() || game_.lastTrick().winner == 0) return;
+  controller_.hold();
+  auto* window = LastTrickWindow::openFor(game_.lastTrick(), state().players.names, this);
+  connect(window, &QDialog::finished, this, [this] {
+    if (!tearingDown_) controller_.release();
+  });
+}
+
+void frmMain::MnuEstadisticas_Click() {
+  if (busy()) return;
+  controller_.hold();
+  auto* window = StatsWindow::openFor(program_, this);
+  connect(window, &QDialog::finished, this, [this] {
+    if (!tearingDown_) controller_.release();
+  });
+}
+
+void frmMain::recordAbandonedDeals() {
+  if (tally_.empty()) return;
+  SavePlayerRecord(program_, withGame(LoadPlayerRecord(program_), tally_, std::nullopt));
+  tally_ = {};
+}
+
 // ---- Window events ----
 
 void frmMain::closeEvent(QCloseEvent* event) {
-  // The program ends at once: nothing of the game may run on, nothing is saved.
+  // The program ends at once: nothing of the game may run on, nothing of it is saved but
+  // the deals it added to the human's record.
   controller_.stop();
   game_.abandon();
+  recordAbandonedDeals();
   event->accept();
   quit_();
 }

@@ -4,6 +4,7 @@
 // It owns the game, the controller that times it, the shared settings values and the
 // small windows opened from it.
 #include <QMainWindow>
+#include <QPalette>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "platform/desktop.h"
 #include "platform/program_path.h"
 #include "players/computer_player.h"
+#include "settings/player_record.h"
 #include "settings/settings.h"
 #include "ui/game_controller.h"
 #include "ui/timing.h"
@@ -30,6 +32,7 @@ class frmCartas;
 class frmConfig;
 class frmPalo;
 class CardPicture;
+class HintFrame;
 
 class frmMain final : public QMainWindow, public GameListener {
   Q_OBJECT
@@ -103,6 +106,18 @@ class frmMain final : public QMainWindow, public GameListener {
   void MnuComor_Click();
   void MnuThanx_Click();
   void MnuZelvo_Click();
+  void MnuPista_Click();
+  void MnuDeshacer_Click();
+  void MnuUltima_Click();
+  void MnuEstadisticas_Click();
+
+  void updateGameMenu();
+  bool busy() const;
+  void clearHint();
+  void drawAccessibleNames();
+  void markPlayedCards();
+  // The deals of a game that ends without its ranking go into the record.
+  void recordAbandonedDeals();
 
   Desktop& desktop_;
   ProgramPath program_;
@@ -114,9 +129,13 @@ class frmMain final : public QMainWindow, public GameListener {
   // Shown over the state for as long as these windows are open.
   bool refused_ = false;         // "No es una carta válida." until the next card
   bool auctionBoxOpen_ = false;  // the trump is shown once the winner's message is read
-  bool rankingOpen_ = false;
-  bool tearingDown_ = false;  // the destructor runs: windows closing now change nothing     // the
-                              // deal's facts stay until the ranking is read
+  bool rankingOpen_ = false;     // the deal's facts stay until the ranking is read
+  bool tearingDown_ = false;     // the destructor runs: windows closing now change nothing
+  // "Pista": the bid button or the hand card marked until the next input.
+  std::optional<int> hintBid_;
+  std::optional<int> hintCard_;  // image index
+  // The human's deals of the running game, for the record.
+  GameTally tally_;
 
   QWidget* table_ = nullptr;
   QLabel* lblTapete_ = nullptr;
@@ -129,6 +148,12 @@ class frmMain final : public QMainWindow, public GameListener {
   QPushButton* cmdContinuar_ = nullptr;
   QLineEdit* txtFoco_ = nullptr;
   QMenu* MnuGame_ = nullptr;
+  QAction* MnuPista_ = nullptr;
+  QAction* MnuDeshacer_ = nullptr;
+  QAction* MnuUltima_ = nullptr;
+  QLabel* lblInicio_ = nullptr;
+  HintFrame* hintFrame_ = nullptr;
+  QPalette bidButtonPalette_;
   std::array<QLabel*, kSeats> lblJugador_{};
   std::array<QLabel*, kSeats> lblNombre_{};
   std::array<QLabel*, kSeats> lblNombre2_{};

@@ -1,0 +1,42 @@
+#include "players/hint.h"
+
+#include "engine/seat_view.h"
+#include "players/card_choice.h"
+#include "players/computer_bidding.h"
+
+namespace vantrel {
+
+GameState seenBy(const GameState& state, int seat) {
+  GameState seen = state;
+  DealState& deal = seen.deal;
+  for (int other = 1; other <= kSeats; ++other) {
+    if (other == seat) continue;
+    deal.Hands[other] = {};
+    deal.Played[other] = {};
+    deal.PreferredTrump[other] = Suit::None;  // drawn from that seat's hands
+  }
+  if (seat != kHumanSeat) deal.HumanCardImage = {};
+  deal.Deck = {};
+  if (!deal.TrumpShown) {
+    deal.TrumpSuit = Suit::None;
+    deal.TrumpStrength = 0;
+    deal.TurnedUpCard = {};
+  }
+  return seen;
+}
+
+std::optional<int> hintBid(const GameState& state, int seat) {
+  if (state.phase != Phase::Bidding || state.seatToAct() != seat) return std::nullopt;
+  const GameState seen = seenBy(state, seat);
+  return ComputerBid(SeatView(seen, seat)).bid;
+}
+
+std::optional<int> hintCard(const GameState& state, int seat) {
+  if (state.phase != Phase::Playing || state.seatToAct() != seat) return std::nullopt;
+  const GameState seen = seenBy(state, seat);
+  const int slot = ChooseCard(SeatView(seen, seat));
+  if (slot < 1) return std::nullopt;
+  return slot;
+}
+
+}  // namespace vantrel

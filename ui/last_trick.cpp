@@ -1,0 +1,109 @@
+#include "ui/last_trick.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/card_art.h"
+#include "ui/card_names.h"
+#include "ui/control_look.h"
+#include "ui/escape_key.h"
+#include "ui/table_layout.h"
+
+namespace vantrel {
+
+namespace {
+
+// A small cloth with the four places of the table's trick, in twips.
+constexpr int kClothWidth = 4500;
+constexpr int kClothHeight = 4260;
+constexpr int kNameWidth = 1335;
+constexpr int kNameHeight = 255;
+constexpr int kSideTop = 1380;
+constexpr int kMiddleLeft = (kClothWidth - kCardWidth) / 2;
+
+struct Place {
+  int cardLeft;
+  int cardTop;
+  int nameTop;
+};
+// Seats 1 (bottom), 2 (left), 3 (top), 4 (right).
+constexpr std::array<Place, kSeats> kPlaces{{
+    {kMiddleLeft, 2400, 3900},
+    {240, kSideTop, kSideTop + kCardHeight + 60},
+    {kMiddleLeft, 360, 60},
+    {kClothWidth - 240 - kCardWidth, kSideTop, kSideTop + kCardHeight + 60},
+}};
+
+}  // namespace
+
+LastTrickWindow::LastTrickWindow(const LastTrick& trick, const PerSeat<std::string>& names,
+                                 QWidget* owner)
+    : QDialog(owner) {
+  setObjectName(QStringLiteral("frmUltimaBaza"));
+  setWindowTitle(QStringLiteral("Última baza"));
+  setFont(look::plainFont());
+  setWindowModality(Qt::WindowModal);
+
+  auto* cloth = new QWidget(this);
+  cloth->setObjectName(QStringLiteral("tapete"));
+  cloth->setFixedSize(pxSize(kClothWidth, kClothHeight));
+  look::setColours(cloth, look::kTableGreen, QColor(Qt::white));
+
+  for (int position = 1; position <= kSeats; ++position) {
+    const int seat = seatAtPosition(trick.leader, position);
+    const auto i = static_cast<std::size_t>(seat - 1);
+    const Place& at = kPlaces[i];
+    const Card card = trick.cards[static_cast<std::size_t>(position)];
+    const QString name = look::text(names[static_cast<std::size_t>(seat)]);
+
+    auto* picture = look::makeLabel(cloth, QStringLiteral("imgBaza%1").arg(seat - 1), at.cardLeft,
+                                    at.cardTop, kCardWidth, kCardHeight);
+    picture->setPixmap(CardArt::face(CardImageIndex(card), devicePixelRatioF()));
+    picture->setAccessibleName(cardName(card) + QStringLiteral(", jugada por ") + name);
+    cards_[i] = picture;
+
+    const int nameLeft = at.cardLeft + (kCardWidth - kNameWidth) / 2;
+    auto* label = look::makeLabel(cloth, QStringLiteral("lblBaza%1").arg(seat - 1), nameLeft,
+                                  at.nameTop, kNameWidth, kNameHeight, Qt::AlignHCenter);
+    label->setFont(look::boldFont());
+    label->setText(name);
+    if (seat == trick.winner) look::setColours(label, std::nullopt, look::kYellow);
+    names_[i] = label;
+  }
+
+  winner_ =
+      new QLabel(QStringLiteral("Gana la baza: %1")
+                     .arg(look::text(names[static_cast<std::size_t>(std::max(trick.winner, 0))])),
+                 this);
+  winner_->setObjectName(QStringLiteral("lblGanador"));
+  winner_->setFont(look::boldFont());
+
+  auto* cerrar = new QPushButton(QStringLiteral("Cerrar"), this);
+  cerrar->setObjectName(QStringLiteral("cmdCerrar"));
+  cerrar->setDefault(true);
+  connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(winner_);
+  bottom->addStretch();
+  bottom->addWidget(cerrar);
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(cloth);
+  column->addLayout(bottom);
+  column->setSizeConstraint(QLayout::SetFixedSize);
+  new EscapeKey(this, [this] { reject(); });
+}
+
+LastTrickWindow* LastTrickWindow::openFor(const LastTrick& trick, const PerSeat<std::string>& names,
+                                          QWidget* owner) {
+  auto* window = new LastTrickWindow(trick, names, owner);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->adjustSize();
+  look::centreOnOwner(window);
+  window->open();
+  return window;
+}
+
+}  // namespace vantrel

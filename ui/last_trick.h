@@ -1,0 +1,34 @@
+#pragma once
+// "Última baza": the trick last won in the deal, each card where its player sits at the
+// table with the player's name, and the winner. Modal to the table; Escape closes it.
+#include <QDialog>
+#include <array>
+#include <string>
+
+#include "engine/game.h"
+
+class QLabel;
+
+namespace vantrel {
+
+class LastTrickWindow final : public QDialog {
+  Q_OBJECT
+
+ public:
+  LastTrickWindow(const LastTrick& trick, const PerSeat<std::string>& names, QWidget* owner);
+
+  // A new window, modal to `owner`, deleted when closed.
+  static LastTrickWindow* openFor(const LastTrick& trick, const PerSeat<std::string>& names,
+                                  QWidget* owner);
+
+  QLabel* cardOf(int seat) const { return cards_[static_cast<std::size_t>(seat - 1)]; }
+  QLabel* nameOf(int seat) const { return names_[static_cast<std::size_t>(seat - 1)]; }
+  QLabel* winnerLine() const { return winner_; }
+
+ private:
+  std::array<QLabel*, kSeats> cards_{};
+  std::array<QLabel*, kSeats> names_{};
+  QLabel* winner_ = nullptr;
+};
+
+}  // namespace vantrel
