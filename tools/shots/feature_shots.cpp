@@ -17,6 +17,7 @@
 #include "platform/desktop.h"
 #include "platform/random.h"
 #include "players/hint.h"
+#include "shot_desktop.h"
 #include "ui/last_trick.h"
 #include "ui/score_sheet.h"
 #include "ui/stats_window.h"
@@ -28,26 +29,6 @@ namespace {
 
 using namespace vantrel;
 using testing::TablePilot;
-
-class ShotDesktop final : public Desktop {
- public:
-  bool messageBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon) override {
-    return real_.messageBox(parent, text, buttons, icon);
-  }
-  void openMessage(QWidget* parent, const QString& text, Icon icon,
-                   std::function<void()> closed) override {
-    real_.openMessage(parent, text, icon, std::move(closed));
-  }
-  void openQuestion(QWidget* parent, const QString& text,
-                    std::function<void(bool)> answered) override {
-    real_.openQuestion(parent, text, std::move(answered));
-  }
-  void openUrl(const QString&) override {}
-  QSize screenSizeTwips() const override { return real_.screenSizeTwips(); }
-
- private:
-  QtDesktop real_;
-};
 
 class Shots {
  public:

@@ -18,6 +18,7 @@
 #include "pilot/table_pilot.h"
 #include "platform/desktop.h"
 #include "platform/random.h"
+#include "shot_desktop.h"
 #include "ui/config_dialog.h"
 #include "ui/played_cards.h"
 #include "ui/score_sheet.h"
@@ -27,27 +28,6 @@
 namespace {
 
 using namespace vantrel;
-
-// The real message boxes; nothing is handed to the desktop's browser.
-class ShotDesktop final : public Desktop {
- public:
-  bool messageBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon) override {
-    return real_.messageBox(parent, text, buttons, icon);
-  }
-  void openMessage(QWidget* parent, const QString& text, Icon icon,
-                   std::function<void()> closed) override {
-    real_.openMessage(parent, text, icon, std::move(closed));
-  }
-  void openQuestion(QWidget* parent, const QString& text,
-                    std::function<void(bool)> answered) override {
-    real_.openQuestion(parent, text, std::move(answered));
-  }
-  void openUrl(const QString&) override {}
-  QSize screenSizeTwips() const override { return real_.screenSizeTwips(); }
-
- private:
-  QtDesktop real_;
-};
 
 // The folder the pictures go to, and whether every one of them was written.
 class Shots {
