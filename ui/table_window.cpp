@@ -988,6 +988,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == txtFoco_ && event->type() == QEvent::KeyPress) {
     return true;  // the focus box swallows every key typed into it
   }
+  if (watched == txtFoco_ && event->type() == QEvent::ShortcutOverride) {
+    // A text box claims Ctrl+Z and the like for itself; the menu's shortcuts come first.
+    event->ignore();
+    return true;
+  }
   if (watched == table_ && event->type() == QEvent::MouseButtonPress) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint at = mouse->position().toPoint();

@@ -148,7 +148,10 @@ void TableFeaturesTest::undoTakesBackTheLastBidOrCard() {
   t.clickFirstEnabledBid();
   QVERIFY(action(t, "MnuDeshacer")->isEnabled());
   t.settle();
-  QTest::keyClick(&t.window(), Qt::Key_Z, Qt::ControlModifier);
+  // Ctrl+Z, though the focus box holds the keyboard and a text box has an undo of its own.
+  auto* focus = t.find<QLineEdit>(QStringLiteral("txtFoco"));
+  QCOMPARE(QApplication::focusWidget(), focus);
+  QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(t.state(), beforeBid);
   QVERIFY(t.humanMustBid());
   QVERIFY(!action(t, "MnuDeshacer")->isEnabled());
