@@ -1,6 +1,5 @@
 #include "engine/deck.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace vantrel {
@@ -22,7 +21,8 @@ int cardsLeft(const DealState& deal) {
 Card DrawCard(DealState& deal, RandomSource& random) {
   int n = 0;
   for (bool missed = false;; missed = true) {
-    n = static_cast<int>(std::floor(random.uniform() * kDeckSize)) + 1;
+    // The product is never negative, so truncation is the floor.
+    n = static_cast<int>(random.uniform() * kDeckSize) + 1;
     if (n >= 1 && n <= kDeckSize && deal.Deck[static_cast<std::size_t>(n)] != 0) break;
     // Retrying on an empty deck would never end; counting only after a miss keeps the
     // common draw cheap.

@@ -1,7 +1,6 @@
 #include "engine/game.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -16,7 +15,8 @@ namespace {
 
 // A uniform draw of 1..count from r in [0, 1).
 int drawOneTo(RandomSource& random, int count) {
-  const int n = static_cast<int>(std::floor(random.uniform() * count)) + 1;
+  // Never negative, so truncation is the floor.
+  const int n = static_cast<int>(random.uniform() * count) + 1;
   return std::clamp(n, 1, count);
 }
 
@@ -81,8 +81,13 @@ void Game::beginGame(const GameSetup& setup) {
   game.mbolVerPuntos = false;
 
   // The header, one line per deal and the final totals.
-  game.ScoreLines.assign(
-      static_cast<std::size_t>(std::max(kMinScoreLines, game.schedule.mintManos + 2)), {});
+  scoreSheetText_ = keepScoreSheetText_;
+  if (scoreSheetText_) {
+    game.ScoreLines.assign(
+        static_cast<std::size_t>(std::max(kMinScoreLines, game.schedule.mintManos + 2)), {});
+  } else {
+    game.ScoreLines.clear();
+  }
   game.DealPoints.clear();
   game.DealPoints.reserve(static_cast<std::size_t>(game.schedule.mintManos));
   game.mintMaximo = 0;
@@ -101,6 +106,7 @@ void Game::ResetGame() {
   game.Mano = drawOneTo(random_, kSeats);
   state_.players.scores = {};
   state_.players.shown = true;
+  if (!scoreSheetText_) return;
   std::fill(game.ScoreLines.begin(), game.ScoreLines.end(), std::string{});
   game.ScoreLines[0] = headerLine(state_.players.names);
 }
@@ -207,7 +213,7 @@ void Game::StartDeal() {
   deal.DealTypeThisDeal = game.schedule.typeOfDeal(d);
   const int m = deal.CardsThisDeal;
   const DealType type = deal.DealTypeThisDeal;
-  if (d == 1) writeDealLabels();
+  if (d == 1 && scoreSheetText_) writeDealLabels();
 
   for (int seat = 1; seat <= kSeats; ++seat) {
     deal.Bids[seat] = -1;
@@ -392,24 +398,29 @@ void Game::ScoreDeal() {
     state_.players.scores[seat] += points[seat];
   }
   game.DealPoints.push_back(points);
+  // The sheet's totals are the scores: both start at 0 and add the same points.
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    const int total = state_.players.scores[seat];
+    game.mintMaximo = std::max(game.mintMaximo, total);
+    game.mintMinimo = std::min(game.mintMinimo, total);
+  }
+  if (scoreSheetText_) writeScoreLines(points);
+  game.mbolVerPuntos = true;
+  state_.deal.BackShown = {};
+  state_.phase = Phase::DealScored;
+  tell(GameEventKind::DealScored);
+}
 
+void Game::writeScoreLines(const PerSeat<int>& points) {
+  auto& game = state_.game;
   const auto d = static_cast<std::size_t>(game.CurrentDeal);
   if (game.ScoreLines.size() < d + 2) game.ScoreLines.resize(d + 2);
   const std::string nextLabel = game.CurrentDeal == game.schedule.mintManos
                                     ? std::string(kLabelWidth, ' ')
                                     : game.ScoreLines[d + 1].substr(0, kLabelWidth);
   ScoredLines lines = scoreDealLines(game.ScoreLines[d], nextLabel, points);
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    const int total = lines.newTotals[seat];
-    game.mintMaximo = std::max(game.mintMaximo, total);
-    game.mintMinimo = std::min(game.mintMinimo, total);
-  }
   game.ScoreLines[d] = std::move(lines.entryLine);
   game.ScoreLines[d + 1] = std::move(lines.totalsLine);
-  game.mbolVerPuntos = true;
-  state_.deal.BackShown = {};
-  state_.phase = Phase::DealScored;
-  tell(GameEventKind::DealScored);
 }
 
 void Game::finishDeal() {

@@ -36,6 +36,10 @@ class Game {
 
   const GameState& state() const { return state_; }
   void setListener(GameListener* listener) { listener_ = listener; }
+  // Whether the score sheet's text lines are written (the default). Only a reader of the
+  // text needs them (the table, a transcript); without them `ScoreLines` stays empty and
+  // the typed `DealPoints` and scores are kept as ever. Takes effect from the next game.
+  void keepScoreSheetText(bool keep) { keepScoreSheetText_ = keep; }
 
   // A new game from the set-up, in any phase: whatever was running is over. Throws
   // std::invalid_argument for a schedule the deck cannot deal.
@@ -66,6 +70,7 @@ class Game {
   void ResolveTrick();
   void ClearTrick();
   void ScoreDeal();
+  void writeScoreLines(const PerSeat<int>& points);
   void finishDeal();
   void tell(GameEventKind kind, int seat = 0, int value = 0, Card card = {});
   // Marks an input being applied; an input from inside one of its events throws.
@@ -75,6 +80,8 @@ class Game {
   RandomSource& random_;
   GameListener* listener_;
   bool applying_ = false;
+  bool keepScoreSheetText_ = true;
+  bool scoreSheetText_ = true;  // of the game in progress
 };
 
 }  // namespace vantrel

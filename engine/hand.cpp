@@ -1,34 +1,29 @@
 #include "engine/hand.h"
 
-#include <utility>
 
 namespace vantrel {
 
+// One insertion sort by the whole order (trumps first when asked, then suit, then
+// strength downwards): the cards of a deck are unique, so the order is the same as
+// sorting by strength, then by suit, then moving the trumps forward.
 void sortHand(PerSlot<Card>& hand, PerSlot<int>* images, int count,
               std::optional<Suit> trumpsFirst) {
-  const auto swapSlots = [&](int a, int b) {
-    std::swap(hand[static_cast<std::size_t>(a)], hand[static_cast<std::size_t>(b)]);
-    if (images)
-      std::swap((*images)[static_cast<std::size_t>(a)], (*images)[static_cast<std::size_t>(b)]);
+  const auto key = [&](const Card& c) {
+    const bool front = trumpsFirst && c.suit == *trumpsFirst;
+    return (front ? 0 : 1 << 8) | toInt(c.suit) << 4 | (kAsStrength + 1 - c.strength);
   };
-  const auto at = [&](int slot) -> const Card& { return hand[static_cast<std::size_t>(slot)]; };
-
-  for (int i = 1; i < count; ++i) {
-    for (int j = i + 1; j <= count; ++j) {
-      if (at(i).strength < at(j).strength) swapSlots(i, j);
+  for (int i = 2; i <= count; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    const Card card = hand[at];
+    const int cardKey = key(card);
+    const int image = images ? (*images)[at] : 0;
+    std::size_t j = at;
+    for (; j > 1 && key(hand[j - 1]) > cardKey; --j) {
+      hand[j] = hand[j - 1];
+      if (images) (*images)[j] = (*images)[j - 1];
     }
-  }
-  for (int e = count - 1; e >= 1; --e) {
-    for (int f = 1; f <= e; ++f) {
-      if (at(f).suit > at(f + 1).suit) swapSlots(f, f + 1);
-    }
-  }
-  if (!trumpsFirst) return;
-  int target = 1;
-  for (int e = 1; e <= count; ++e) {
-    if (at(e).suit != *trumpsFirst) continue;
-    for (int k = e; k > target; --k) swapSlots(k, k - 1);
-    ++target;
+    hand[j] = card;
+    if (images) (*images)[j] = image;
   }
 }
 

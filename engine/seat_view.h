@@ -34,6 +34,8 @@ class SeatView {
   bool isLegal(const TrickView& trick, const HandAnalysis& analysis, int slot) const {
     return IsLegalPlay(trick, analysis, card(slot));
   }
+  // The seat's unplayed cards and the legal set of the turn, found once.
+  HandSlots slots() const { return handSlots(state_, seat_); }
 
  private:
   const GameState& state_;

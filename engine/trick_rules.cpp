@@ -81,19 +81,53 @@ TrickView trickViewOf(const GameState& state) {
                    state.game.options.falloTriunfo};
 }
 
+// IsLegalPlay's rule for a whole hand: holding the led suit, its winners if any win,
+// else all of it; without it, the trumps that win if any do, else any card (only the
+// trumps with FALLOTRIUNFO); with neither, any card.
+HandSlots handSlots(const GameState& state, int seat) {
+  const auto& hand = state.deal.Hands[seat];
+  const auto& played = state.deal.Played[seat];
+  const TrickView trick = trickViewOf(state);
+  HandSlots h;
+  SlotMask winners = 0;
+  for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {
+    if (played[slot]) continue;
+    const Card card = hand[slot];
+    const SlotMask bit = slotBit(slot);
+    h.unplayed |= bit;
+    if (card.suit == trick.led) h.led |= bit;
+    if (card.suit == trick.trump) h.trumps |= bit;
+    if (WouldWinTrick(trick, card)) winners |= bit;
+  }
+  if (trick.position == 1) {
+    h.legal = h.unplayed;
+  } else if (h.led != 0) {
+    const SlotMask ledWinners = h.led & winners;
+    h.legal = ledWinners != 0 ? ledWinners : h.led;
+  } else if (h.trumps == 0) {
+    h.legal = h.unplayed;
+  } else {
+    const SlotMask trumpWinners = h.trumps & winners;
+    if (trumpWinners != 0) {
+      h.legal = trumpWinners;
+    } else {
+      h.legal = trick.falloTriunfo ? h.trumps : h.unplayed;
+    }
+  }
+  return h;
+}
+
 bool IsLegalPlay(const GameState& state, int seat, int slot) {
   if (slot < 1 || slot > state.deal.CardsThisDeal || state.deal.Played[seat][slot]) return false;
   if (state.deal.TurnPosition == 1) return true;  // a lead needs no analysis
-  return IsLegalPlay(trickViewOf(state), AnalyseHand(state, seat), state.deal.Hands[seat][slot]);
+  return (handSlots(state, seat).legal & slotBit(slot)) != 0;
 }
 
 PerSlot<bool> legalCards(const GameState& state, int seat) {
   PerSlot<bool> legal{};
-  const TrickView trick = trickViewOf(state);
-  const HandAnalysis analysis = AnalyseHand(state, seat);
+  const SlotMask mask = handSlots(state, seat).legal;
   for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {
-    legal[slot] = !state.deal.Played[seat][slot] &&
-                  IsLegalPlay(trick, analysis, state.deal.Hands[seat][slot]);
+    legal[slot] = (mask & slotBit(slot)) != 0;
   }
   return legal;
 }

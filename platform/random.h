@@ -11,7 +11,10 @@ namespace vantrel {
 class SeededRandom final : public RandomSource {
  public:
   explicit SeededRandom(std::uint64_t seed) : engine_(seed), seed_(seed) {}
-  double uniform() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+  // The top 53 bits as a fraction; through a signed integer, which converts in one step.
+  double uniform() override {
+    return static_cast<double>(static_cast<std::int64_t>(engine_() >> 11)) * 0x1.0p-53;
+  }
   std::uint64_t seed() const { return seed_; }
 
  private:

@@ -85,7 +85,9 @@ RunResult run(const SimConfig& config, std::uint64_t seed, TranscriptWriter* tra
   headless::DealRecord record;
   Game game(random);
   headless::DealRecorder recorder(game, record);
-  game.setListener(&recorder);
+  // Only a transcript reads what the recorder hears and the score sheet's text.
+  if (transcript) game.setListener(&recorder);
+  game.keepScoreSheetText(transcript != nullptr);
   // Seat 1 plays by the computer strategy too, so a deal runs to its end without input.
   ComputerPlayer computer;
   const PerSeat<SeatPlayer*> players{nullptr, &computer, &computer, &computer, &computer};
