@@ -177,13 +177,14 @@ InputResult Game::playCard(int seat, int slot) {
       slot > deal.CardsThisDeal || deal.Played[seat][slot]) {
     return InputResult::Ignored;
   }
-  if (!IsLegalPlay(state_, seat, slot)) {
+  if ((turnSlots_.legal & slotBit(slot)) == 0) {
     tell(GameEventKind::CardRefused, seat, slot);
     return InputResult::Refused;
   }
   const Card card = deal.Hands[seat][slot];
   trick.TrickCards[deal.TurnPosition] = card;
   deal.Played[seat][slot] = true;
+  suitSlots_[seat][toInt(card.suit)] &= static_cast<SlotMask>(~slotBit(slot));
   if (deal.TurnPosition == 1) {
     trick.LedSuit = card.suit;
     trick.LedStrength = card.strength;
@@ -244,7 +245,13 @@ void Game::StartDeal() {
   }
   deal.TrumpShown = !noTrumpYet && type != DealType::Ciega;
 
-  for (int seat = 1; seat <= kSeats; ++seat) sortSeatHand(deal, seat);
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    sortSeatHand(deal, seat);
+    suitSlots_[seat] = {};
+    for (int slot = 1; slot <= m; ++slot) {
+      suitSlots_[seat][toInt(deal.Hands[seat][slot].suit)] |= slotBit(slot);
+    }
+  }
   deal.TricksShown = false;
   trick.Highlighted.reset();
 
@@ -339,6 +346,7 @@ void Game::nextTurn() {
     ResolveTrick();
     return;
   }
+  turnSlots_ = handSlots(suitSlots_[trick.Turn], deal.Hands[trick.Turn], trickViewOf(state_));
   state_.phase = Phase::Playing;
   tell(GameEventKind::CardRequested, trick.Turn);
 }

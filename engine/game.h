@@ -8,6 +8,7 @@
 #include "engine/game_events.h"
 #include "engine/game_state.h"
 #include "engine/random_source.h"
+#include "engine/trick_rules.h"
 
 namespace vantrel {
 
@@ -53,6 +54,10 @@ class Game {
   InputResult nameTrump(int seat, Suit suit);
   InputResult playCard(int seat, int slot);
 
+  // The hand of the seat to play with the legal set of its turn, found once when the
+  // card is asked for; meaningful in the Playing phase only.
+  const HandSlots& turnSlots() const { return turnSlots_; }
+
   // The table's hidden gesture and the menu that ends its chance.
   void gameMenuOpened();
   void revealGesture();
@@ -80,6 +85,8 @@ class Game {
   RandomSource& random_;
   GameListener* listener_;
   bool applying_ = false;
+  HandSlots turnSlots_;
+  PerSeat<SuitSlots> suitSlots_{};  // each seat's unplayed slots by suit
   bool keepScoreSheetText_ = true;
   bool scoreSheetText_ = true;  // of the game in progress
 };

@@ -1,6 +1,5 @@
 #include "engine/hand.h"
 
-
 namespace vantrel {
 
 // One insertion sort by the whole order (trumps first when asked, then suit, then

@@ -1,5 +1,7 @@
 #include "engine/trick_rules.h"
 
+#include <bit>
+
 namespace vantrel {
 
 namespace {
@@ -81,33 +83,38 @@ TrickView trickViewOf(const GameState& state) {
                    state.game.options.falloTriunfo};
 }
 
+namespace {
+
+// The slots of `slots`, all of `suit`, whose card would win the trick.
+SlotMask winnersOf(SlotMask slots, Suit suit, const PerSlot<Card>& hand, const TrickView& trick) {
+  if (suit != trick.winning.suit) return suit == trick.trump ? slots : 0;
+  SlotMask winners = 0;
+  for (unsigned rest = slots; rest != 0; rest &= rest - 1) {
+    const int slot = std::countr_zero(rest);
+    if (hand[slot].strength > trick.winning.strength) winners |= slotBit(slot);
+  }
+  return winners;
+}
+
+}  // namespace
+
 // IsLegalPlay's rule for a whole hand: holding the led suit, its winners if any win,
 // else all of it; without it, the trumps that win if any do, else any card (only the
 // trumps with FALLOTRIUNFO); with neither, any card.
-HandSlots handSlots(const GameState& state, int seat) {
-  const auto& hand = state.deal.Hands[seat];
-  const auto& played = state.deal.Played[seat];
-  const TrickView trick = trickViewOf(state);
+HandSlots handSlots(const SuitSlots& bySuit, const PerSlot<Card>& hand, const TrickView& trick) {
   HandSlots h;
-  SlotMask winners = 0;
-  for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {
-    if (played[slot]) continue;
-    const Card card = hand[slot];
-    const SlotMask bit = slotBit(slot);
-    h.unplayed |= bit;
-    if (card.suit == trick.led) h.led |= bit;
-    if (card.suit == trick.trump) h.trumps |= bit;
-    if (WouldWinTrick(trick, card)) winners |= bit;
-  }
+  h.unplayed = bySuit[0] | bySuit[1] | bySuit[2] | bySuit[3] | bySuit[4];
+  h.led = bySuit[toInt(trick.led)];
+  h.trumps = bySuit[toInt(trick.trump)];
   if (trick.position == 1) {
     h.legal = h.unplayed;
   } else if (h.led != 0) {
-    const SlotMask ledWinners = h.led & winners;
+    const SlotMask ledWinners = winnersOf(h.led, trick.led, hand, trick);
     h.legal = ledWinners != 0 ? ledWinners : h.led;
   } else if (h.trumps == 0) {
     h.legal = h.unplayed;
   } else {
-    const SlotMask trumpWinners = h.trumps & winners;
+    const SlotMask trumpWinners = winnersOf(h.trumps, trick.trump, hand, trick);
     if (trumpWinners != 0) {
       h.legal = trumpWinners;
     } else {
@@ -115,6 +122,16 @@ HandSlots handSlots(const GameState& state, int seat) {
     }
   }
   return h;
+}
+
+HandSlots handSlots(const GameState& state, int seat) {
+  const auto& hand = state.deal.Hands[seat];
+  const auto& played = state.deal.Played[seat];
+  SuitSlots bySuit{};
+  for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {
+    if (!played[slot]) bySuit[toInt(hand[slot].suit)] |= slotBit(slot);
+  }
+  return handSlots(bySuit, hand, trickViewOf(state));
 }
 
 bool IsLegalPlay(const GameState& state, int seat, int slot) {

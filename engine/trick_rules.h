@@ -53,6 +53,9 @@ struct HandSlots {
   SlotMask legal = 0;   // may be played now
 };
 HandSlots handSlots(const GameState& state, int seat);
+// The same from the unplayed slots of each suit (indexed by toInt(suit), 0 for no suit).
+using SuitSlots = std::array<SlotMask, 5>;
+HandSlots handSlots(const SuitSlots& bySuit, const PerSlot<Card>& hand, const TrickView& trick);
 
 // May slot `slot` of `seat`'s hand be played now? False for a played or empty slot.
 bool IsLegalPlay(const GameState& state, int seat, int slot);

@@ -1,24 +1,31 @@
 #pragma once
+#include <array>
 #include <cstdint>
-#include <random>
 
 #include "engine/random_source.h"
 
 namespace vantrel {
 
-// mt19937_64's output is fixed by the standard, so a seed replays the same games on
-// every standard library; the distributions of <random> are not, so none is used.
+// MT19937-64, whose output the C++ standard fixes (std::mt19937_64), so a seed replays the
+// same games on every standard library; the distributions of <random> are not fixed, so
+// none is used. The generator makes its numbers 312 at a time anyway: they are tempered
+// and turned into fractions a block at a time too, so a draw is a look-up.
 class SeededRandom final : public RandomSource {
  public:
-  explicit SeededRandom(std::uint64_t seed) : engine_(seed), seed_(seed) {}
-  // The top 53 bits as a fraction; through a signed integer, which converts in one step.
+  explicit SeededRandom(std::uint64_t seed);
   double uniform() override {
-    return static_cast<double>(static_cast<std::int64_t>(engine_() >> 11)) * 0x1.0p-53;
+    if (next_ == kStateWords) refill();
+    return block_[next_++];
   }
   std::uint64_t seed() const { return seed_; }
 
  private:
-  std::mt19937_64 engine_;
+  static constexpr std::size_t kStateWords = 312;
+  void refill();
+
+  std::array<std::uint64_t, kStateWords> state_{};
+  std::array<double, kStateWords> block_{};
+  std::size_t next_ = kStateWords;
   std::uint64_t seed_;
 };
 

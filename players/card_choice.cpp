@@ -26,8 +26,9 @@ int PickCard(const SeatView& view, SlotMask legal, SuitFilter filter, PickMode m
   // Beyond every strength, so the first qualifying card is taken.
   Strength best = highest ? -99 : 99;
   int chosen = -1;
-  for (int slot = 1; slot <= view.cards(); ++slot) {
-    if ((legal & slotBit(slot)) == 0) continue;
+  // The legal slots in ascending order, lowest bit first.
+  for (unsigned rest = legal; rest != 0; rest &= rest - 1) {
+    const int slot = std::countr_zero(rest);
     const Card card = view.card(slot);
     const bool better = highest ? card.strength > best : card.strength < best;
     if (better && passesFilter(filter, card.suit, trump)) {
