@@ -189,6 +189,7 @@ InputResult Game::playCard(int seat, int slot) {
     trick.LedSuit = card.suit;
     trick.LedStrength = card.strength;
   }
+  if (WouldWinTrick(turnTrick_, card)) winningPosition_ = deal.TurnPosition;
   if (!state_.table.RevealHands) hideOneBack(seat);
   // The human's card takes the last trick's winner out of red.
   if (seat == kHumanSeat) trick.Highlighted.reset();
@@ -346,7 +347,11 @@ void Game::nextTurn() {
     ResolveTrick();
     return;
   }
-  turnSlots_ = handSlots(suitSlots_[trick.Turn], deal.Hands[trick.Turn], trickViewOf(state_));
+  // trickViewOf, with the winning card followed card by card.
+  const Card winning = deal.TurnPosition > 1 ? trick.TrickCards[winningPosition_] : Card{};
+  turnTrick_ = TrickView{winning, deal.TurnPosition, trick.LedSuit, deal.TrumpSuit,
+                         state_.game.options.falloTriunfo};
+  turnSlots_ = handSlots(suitSlots_[trick.Turn], deal.Hands[trick.Turn], turnTrick_);
   state_.phase = Phase::Playing;
   tell(GameEventKind::CardRequested, trick.Turn);
 }

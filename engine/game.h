@@ -86,6 +86,8 @@ class Game {
   GameListener* listener_;
   bool applying_ = false;
   HandSlots turnSlots_;
+  TrickView turnTrick_;             // the trick as the seat to play finds it
+  int winningPosition_ = 0;         // of the cards on the table so far
   PerSeat<SuitSlots> suitSlots_{};  // each seat's unplayed slots by suit
   bool keepScoreSheetText_ = true;
   bool scoreSheetText_ = true;  // of the game in progress

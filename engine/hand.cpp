@@ -7,20 +7,24 @@ namespace vantrel {
 // sorting by strength, then by suit, then moving the trumps forward.
 void sortHand(PerSlot<Card>& hand, PerSlot<int>* images, int count,
               std::optional<Suit> trumpsFirst) {
-  const auto key = [&](const Card& c) {
+  // Each card's place in the order, worked out once.
+  PerSlot<int> keys{};
+  for (int slot = 1; slot <= count; ++slot) {
+    const Card c = hand[slot];
     const bool front = trumpsFirst && c.suit == *trumpsFirst;
-    return (front ? 0 : 1 << 8) | toInt(c.suit) << 4 | (kAsStrength + 1 - c.strength);
-  };
+    keys[slot] = (front ? 0 : 1 << 8) | toInt(c.suit) << 4 | (kAsStrength + 1 - c.strength);
+  }
   for (int i = 2; i <= count; ++i) {
-    const auto at = static_cast<std::size_t>(i);
-    const Card card = hand[at];
-    const int cardKey = key(card);
-    const int image = images ? (*images)[at] : 0;
-    std::size_t j = at;
-    for (; j > 1 && key(hand[j - 1]) > cardKey; --j) {
+    const int key = keys[i];
+    const Card card = hand[i];
+    const int image = images ? (*images)[i] : 0;
+    int j = i;
+    for (; j > 1 && keys[j - 1] > key; --j) {
+      keys[j] = keys[j - 1];
       hand[j] = hand[j - 1];
       if (images) (*images)[j] = (*images)[j - 1];
     }
+    keys[j] = key;
     hand[j] = card;
     if (images) (*images)[j] = image;
   }
