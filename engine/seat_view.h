@@ -38,7 +38,7 @@ class SeatView {
     return IsLegalPlay(trick, analysis, card(slot));
   }
   // The seat's unplayed cards and the legal set of the turn, found once.
-  HandSlots slots() const { return turnSlots_ ? *turnSlots_ : handSlots(state_, seat_); }
+  HandSlots handMasks() const { return turnSlots_ ? *turnSlots_ : handSlots(state_, seat_); }
 
  private:
   const GameState& state_;

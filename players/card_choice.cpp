@@ -57,7 +57,7 @@ int ChooseCard(const SeatView& view) {
   const int won = view.tricksWon(seat);
   const bool needsTricks = won < bid;
   // The legal set once for the whole choice.
-  const HandSlots hand = view.slots();
+  const HandSlots hand = view.handMasks();
   const int trumps = std::popcount(hand.trumps);
   const SuitFilter trump = SuitFilter::only(view.trumpSuit());
   const auto pick = [&](SuitFilter filter, PickMode mode) {
