@@ -45,15 +45,6 @@ HandAnalysis AnalyseHand(const GameState& state, int seat) {
                      state.deal.TrumpSuit, state.trick.LedSuit);
 }
 
-// The card played last takes the trick exactly when it beats the card winning so far:
-// higher in that card's suit, or a trump on another suit.
-bool WouldWinTrick(const TrickView& trick, Card card) {
-  if (trick.position == 1) return true;
-  const Card& best = trick.winning;
-  if (card.suit == best.suit) return card.strength > best.strength;
-  return card.suit == trick.trump;
-}
-
 bool IsLegalPlay(const TrickView& trick, const HandAnalysis& a, Card candidate) {
   if (trick.position == 1) return true;
 

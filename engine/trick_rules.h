@@ -30,8 +30,15 @@ struct TrickView {
   bool falloTriunfo = false;
 };
 
-// Would `card`, played at the trick's position, be the winning card of the trick?
-bool WouldWinTrick(const TrickView& trick, Card card);
+// Would `card`, played at the trick's position, be the winning card of the trick? It
+// takes the trick exactly when it beats the card winning so far: higher in that card's
+// suit, or a trump on another suit. Asked for every card played, so inline.
+inline bool WouldWinTrick(const TrickView& trick, Card card) {
+  if (trick.position == 1) return true;
+  const Card& best = trick.winning;
+  if (card.suit == best.suit) return card.strength > best.strength;
+  return card.suit == trick.trump;
+}
 
 // May `card` be played, given the analysis of the hand it comes from?
 bool IsLegalPlay(const TrickView& trick, const HandAnalysis& analysis, Card card);
