@@ -47,8 +47,9 @@ SeededRandom::SeededRandom(std::uint64_t seed) : seed_(seed) {
   }
 }
 
-// The whole state at once, in three runs without wrap-around so that each vectorises.
-void SeededRandom::refill() {
+// The whole state at once, in three runs without wrap-around so that each vectorises; on
+// a processor with wider vectors, the wider kind, chosen when the program starts.
+__attribute__((target_clones("avx2", "default"))) void SeededRandom::refill() {
   auto& mt = state_;
   constexpr std::size_t n = kStateWords;
   for (std::size_t i = 0; i < n - kShift; ++i) mt[i] = twisted(mt[i], mt[i + 1], mt[i + kShift]);
