@@ -95,6 +95,7 @@ void Game::beginGame(const GameSetup& setup) {
   game.mbolFinito = false;
   // The abandoned deal's cards may stay where they lie; its backs go.
   state_.deal.BackShown = {};
+  backsShown_ = {};
   ResetGame();
   tell(GameEventKind::GameBegun);
   AnnounceNextDeal();
@@ -268,8 +269,10 @@ void Game::StartDeal() {
   trick.Winner = 0;
   deal.HandsRevealed = state_.table.RevealHands;
   deal.BackShown = {};
+  backsShown_ = {};
   for (int seat = 2; seat <= kSeats; ++seat) {
     for (int back = 1; back <= m; ++back) deal.BackShown[seat][back] = !state_.table.RevealHands;
+    backsShown_[seat] = state_.table.RevealHands ? 0 : m;
   }
   tell(GameEventKind::Dealt);
   nextBidder();
@@ -361,14 +364,13 @@ void Game::hideOneBack(int seat) {
   if (seat == kHumanSeat) return;
   auto& backs = state_.deal.BackShown[seat];
   const int m = state_.deal.CardsThisDeal;
-  if (std::none_of(backs.begin() + 1, backs.begin() + 1 + m, [](bool shown) { return shown; })) {
-    return;
-  }
+  if (backsShown_[seat] == 0) return;
   int back = 0;
   do {
     back = drawOneTo(random_, m);
   } while (!backs[back]);
   backs[back] = false;
+  --backsShown_[seat];
 }
 
 void Game::ResolveTrick() {
@@ -420,6 +422,7 @@ void Game::ScoreDeal() {
   if (scoreSheetText_) writeScoreLines(points);
   game.mbolVerPuntos = true;
   state_.deal.BackShown = {};
+  backsShown_ = {};
   state_.phase = Phase::DealScored;
   tell(GameEventKind::DealScored);
 }

@@ -89,6 +89,7 @@ class Game {
   TrickView turnTrick_;             // the trick as the seat to play finds it
   int winningPosition_ = 0;         // of the cards on the table so far
   PerSeat<SuitSlots> suitSlots_{};  // each seat's unplayed slots by suit
+  PerSeat<int> backsShown_{};       // the backs of BackShown still shown, by seat
   bool keepScoreSheetText_ = true;
   bool scoreSheetText_ = true;  // of the game in progress
 };
