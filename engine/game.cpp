@@ -195,6 +195,7 @@ InputResult Game::playCard(int seat, int slot) {
   // The human's card takes the last trick's winner out of red.
   if (seat == kHumanSeat) trick.Highlighted.reset();
   trick.HasPlayed[seat] = true;
+  ++cardsOnTable_;
   trick.Turn = trick.TrickLeader;
   tell(GameEventKind::CardPlayed, seat, slot, card);
   nextTurn();
@@ -263,6 +264,7 @@ void Game::StartDeal() {
   deal.BidTotal = 0;
   // An abandoned deal may have left a trick open.
   trick.HasPlayed = {};
+  cardsOnTable_ = 0;
   trick.TrickCards = {};
   trick.LedSuit = Suit::None;
   trick.LedStrength = 0;
@@ -327,6 +329,7 @@ void Game::startPlay() {
   auto& deal = state_.deal;
   auto& trick = state_.trick;
   trick.HasPlayed = {};
+  cardsOnTable_ = 0;
   trick.Turn = state_.game.Mano;
   trick.TrickCards = {};
   deal.TricksShown = true;
@@ -337,15 +340,14 @@ void Game::startPlay() {
 
 // ---- Trick play ----
 
-// The turn walks from the trick's leader to the first seat that has not played.
+// The turn goes from the trick's leader to the first seat that has not played. Seats play
+// in turn from the leader, so the seats that have played are the first cardsOnTable_ of
+// them: the turn is that many seats on.
 void Game::nextTurn() {
   auto& deal = state_.deal;
   auto& trick = state_.trick;
-  deal.TurnPosition = 1;
-  while (trick.HasPlayed[trick.Turn] && deal.TurnPosition < 5) {
-    trick.Turn = nextSeat(trick.Turn);
-    ++deal.TurnPosition;
-  }
+  deal.TurnPosition = cardsOnTable_ + 1;
+  trick.Turn = (trick.Turn - 1 - cardsOnTable_ % kSeats + kSeats) % kSeats + 1;
   if (deal.TurnPosition == 5) {
     ResolveTrick();
     return;
@@ -392,6 +394,7 @@ void Game::ClearTrick() {
   trick.Winner = 0;
   trick.TrickCards = {};
   trick.HasPlayed = {};
+  cardsOnTable_ = 0;
   trick.LedSuit = Suit::None;
   trick.LedStrength = 0;
   tell(GameEventKind::TrickCleared);

@@ -88,6 +88,7 @@ class Game {
   HandSlots turnSlots_;
   TrickView turnTrick_;             // the trick as the seat to play finds it
   int winningPosition_ = 0;         // of the cards on the table so far
+  int cardsOnTable_ = 0;            // of the trick in play: the seats of HasPlayed
   PerSeat<SuitSlots> suitSlots_{};  // each seat's unplayed slots by suit
   PerSeat<int> backsShown_{};       // the backs of BackShown still shown, by seat
   bool keepScoreSheetText_ = true;
