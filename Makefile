@@ -59,14 +59,20 @@ install: bootstrap
 	@cmake --build $(DIST_DIR) -j $(JOBS) --target $(DIST_TARGETS)
 	@DESTDIR="$(DESTDIR)" cmake --install $(DIST_DIR)
 
-# The engine's speed, then start-up and memory against the least window of the table's
-# kind, each started in turn on a private virtual display.
+# The engine's speed; the simulator's on one core and on every core; start-up and memory
+# against the least window of the table's kind, each started in turn on a private virtual
+# display; the first deal and the longest frame of a whole game at the table, three times.
 bench: build
 	@$(BUILD_DIR)/vantrel-bench
+	@bench/sim-speed $(BUILD_DIR)/vantrel-sim $(JOBS)
 	@mkdir -p -m 700 $(BUILD_DIR)/xdg-runtime
 	@XDG_RUNTIME_DIR=$(abspath $(BUILD_DIR))/xdg-runtime xvfb-run -a -s "-screen 0 1280x1024x24" \
 	  env QT_QPA_PLATFORM=xcb $(BUILD_DIR)/vantrel-startup-bench \
 	  --game $(BUILD_DIR)/vantrel-game-memory $(BUILD_DIR)/vantrel $(BUILD_DIR)/vantrel-least-window
+	@for run in 1 2 3; do \
+	  XDG_RUNTIME_DIR=$(abspath $(BUILD_DIR))/xdg-runtime xvfb-run -a -s "-screen 0 1280x1024x24" \
+	    env QT_QPA_PLATFORM=xcb $(BUILD_DIR)/vantrel-frame-bench 2>/dev/null | sed "s/^/game $$run: /"; \
+	done
 
 # Each harness for FUZZ_SECONDS, from the checked-in seeds; new inputs go to a working
 # corpus in the build folder, a finding (crash-*, leak-*, timeout-*) to the build folder,

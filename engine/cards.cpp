@@ -22,6 +22,17 @@ constexpr int rankOfStrength(Strength s) {
   return s >= 1 && s <= 10 ? kRankOfStrength[static_cast<std::size_t>(s)] : 0;
 }
 
+// Every card drawn is looked up here, so a table.
+constexpr std::array<Card, kDeckSize + 1> kCardOfNumber = [] {
+  std::array<Card, kDeckSize + 1> cards{};
+  for (int n = 1; n <= kDeckSize; ++n) {
+    const int rank = (n - 1) % 10 + 1;
+    cards[static_cast<std::size_t>(n)] =
+        Card{suitFromInt((n - 1) / 10 + 1), kStrengthOfRank[static_cast<std::size_t>(rank)]};
+  }
+  return cards;
+}();
+
 }  // namespace
 
 std::string_view suitName(Suit s) {
@@ -42,9 +53,7 @@ std::string_view suitName(Suit s) {
 
 Card cardFromNumber(int cardNumber) {
   if (cardNumber < 1 || cardNumber > kDeckSize) throw std::out_of_range("card number");
-  const int rank = (cardNumber - 1) % 10 + 1;
-  return Card{suitFromInt((cardNumber - 1) / 10 + 1),
-              kStrengthOfRank[static_cast<std::size_t>(rank)]};
+  return kCardOfNumber[static_cast<std::size_t>(cardNumber)];
 }
 
 int CardImageIndex(Strength strength, Suit suit) {

@@ -1,9 +1,12 @@
 #include "engine/deck.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace vantrel {
+
+namespace {
+constexpr int kMissesBeforeCount = 1024;
+}  // namespace
 
 void RefillDeck(DealState& deal, bool withTwos) {
   deal.Deck.fill(1);
@@ -21,12 +24,16 @@ int cardsLeft(const DealState& deal) {
 
 Card DrawCard(DealState& deal, RandomSource& random) {
   int n = 0;
-  for (bool missed = false;; missed = true) {
-    n = static_cast<int>(std::floor(random.uniform() * kDeckSize)) + 1;
+  for (int misses = 0;; ++misses) {
+    // The product is never negative, so truncation is the floor.
+    n = static_cast<int>(random.uniform() * kDeckSize) + 1;
     if (n >= 1 && n <= kDeckSize && deal.Deck[static_cast<std::size_t>(n)] != 0) break;
-    // Retrying on an empty deck would never end; counting only after a miss keeps the
-    // common draw cheap.
-    if (!missed && cardsLeft(deal) == 0) throw std::logic_error("DrawCard: the deck is empty");
+    // Retrying on an empty deck would never end. Counting the deck only after many misses
+    // in a row keeps the draws cheap: with one card left, a thousand misses come once in
+    // about 10^11 draws.
+    if (misses % kMissesBeforeCount == kMissesBeforeCount - 1 && cardsLeft(deal) == 0) {
+      throw std::logic_error("DrawCard: the deck is empty");
+    }
   }
   deal.Deck[static_cast<std::size_t>(n)] = 0;
   return cardFromNumber(n);

@@ -1,7 +1,6 @@
 #include "engine/game.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -17,7 +16,8 @@ namespace {
 
 // A uniform draw of 1..count from r in [0, 1).
 int drawOneTo(RandomSource& random, int count) {
-  const int n = static_cast<int>(std::floor(random.uniform() * count)) + 1;
+  // Never negative, so truncation is the floor.
+  const int n = static_cast<int>(random.uniform() * count) + 1;
   return std::clamp(n, 1, count);
 }
 
@@ -82,8 +82,13 @@ void Game::beginGame(const GameSetup& setup) {
   game.mbolVerPuntos = false;
 
   // The header, one line per deal and the final totals.
-  game.ScoreLines.assign(
-      static_cast<std::size_t>(std::max(kMinScoreLines, game.schedule.mintManos + 2)), {});
+  scoreSheetText_ = keepScoreSheetText_;
+  if (scoreSheetText_) {
+    game.ScoreLines.assign(
+        static_cast<std::size_t>(std::max(kMinScoreLines, game.schedule.mintManos + 2)), {});
+  } else {
+    game.ScoreLines.clear();
+  }
   game.DealPoints.clear();
   game.DealPoints.reserve(static_cast<std::size_t>(game.schedule.mintManos));
   game.mintMaximo = 0;
@@ -92,6 +97,7 @@ void Game::beginGame(const GameSetup& setup) {
   // The abandoned deal's cards may stay where they lie; its backs go.
   state_.deal.BackShown = {};
   forgetDeal();
+  backsShown_ = {};
   ResetGame();
   tell(GameEventKind::GameBegun);
   AnnounceNextDeal();
@@ -103,6 +109,7 @@ void Game::ResetGame() {
   game.Mano = drawOneTo(random_, kSeats);
   state_.players.scores = {};
   state_.players.shown = true;
+  if (!scoreSheetText_) return;
   std::fill(game.ScoreLines.begin(), game.ScoreLines.end(), std::string{});
   game.ScoreLines[0] = headerLine(state_.players.names);
 }
@@ -179,7 +186,7 @@ InputResult Game::playCard(int seat, int slot) {
       slot > deal.CardsThisDeal || deal.Played[seat][slot]) {
     return InputResult::Ignored;
   }
-  if (!IsLegalPlay(state_, seat, slot)) {
+  if ((turnSlots_.legal & slotBit(slot)) == 0) {
     tell(GameEventKind::CardRefused, seat, slot);
     return InputResult::Refused;
   }
@@ -187,14 +194,17 @@ InputResult Game::playCard(int seat, int slot) {
   const Card card = deal.Hands[seat][slot];
   trick.TrickCards[deal.TurnPosition] = card;
   deal.Played[seat][slot] = true;
+  suitSlots_[seat][toInt(card.suit)] &= static_cast<SlotMask>(~slotBit(slot));
   if (deal.TurnPosition == 1) {
     trick.LedSuit = card.suit;
     trick.LedStrength = card.strength;
   }
+  if (WouldWinTrick(turnTrick_, card)) winningPosition_ = deal.TurnPosition;
   if (!state_.table.RevealHands) hideOneBack(seat);
   // The human's card takes the last trick's winner out of red.
   if (seat == kHumanSeat) trick.Highlighted.reset();
   trick.HasPlayed[seat] = true;
+  ++cardsOnTable_;
   trick.Turn = trick.TrickLeader;
   tell(GameEventKind::CardPlayed, seat, slot, card);
   nextTurn();
@@ -216,7 +226,7 @@ void Game::StartDeal() {
   deal.DealTypeThisDeal = game.schedule.typeOfDeal(d);
   const int m = deal.CardsThisDeal;
   const DealType type = deal.DealTypeThisDeal;
-  if (d == 1) writeDealLabels();
+  if (d == 1 && scoreSheetText_) writeDealLabels();
 
   for (int seat = 1; seat <= kSeats; ++seat) {
     deal.Bids[seat] = -1;
@@ -247,7 +257,13 @@ void Game::StartDeal() {
   }
   deal.TrumpShown = !noTrumpYet && type != DealType::Ciega;
 
-  for (int seat = 1; seat <= kSeats; ++seat) sortSeatHand(deal, seat);
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    sortSeatHand(deal, seat);
+    suitSlots_[seat] = {};
+    for (int slot = 1; slot <= m; ++slot) {
+      suitSlots_[seat][toInt(deal.Hands[seat][slot].suit)] |= slotBit(slot);
+    }
+  }
   deal.TricksShown = false;
   trick.Highlighted.reset();
 
@@ -257,14 +273,17 @@ void Game::StartDeal() {
   deal.BidTotal = 0;
   // An abandoned deal may have left a trick open.
   trick.HasPlayed = {};
+  cardsOnTable_ = 0;
   trick.TrickCards = {};
   trick.LedSuit = Suit::None;
   trick.LedStrength = 0;
   trick.Winner = 0;
   deal.HandsRevealed = state_.table.RevealHands;
   deal.BackShown = {};
+  backsShown_ = {};
   for (int seat = 2; seat <= kSeats; ++seat) {
     for (int back = 1; back <= m; ++back) deal.BackShown[seat][back] = !state_.table.RevealHands;
+    backsShown_[seat] = state_.table.RevealHands ? 0 : m;
   }
   lastTrick_ = {};
   tell(GameEventKind::Dealt);
@@ -320,6 +339,7 @@ void Game::startPlay() {
   auto& deal = state_.deal;
   auto& trick = state_.trick;
   trick.HasPlayed = {};
+  cardsOnTable_ = 0;
   trick.Turn = state_.game.Mano;
   trick.TrickCards = {};
   deal.TricksShown = true;
@@ -330,19 +350,23 @@ void Game::startPlay() {
 
 // ---- Trick play ----
 
-// The turn walks from the trick's leader to the first seat that has not played.
+// The turn goes from the trick's leader to the first seat that has not played. Seats play
+// in turn from the leader, so the seats that have played are the first cardsOnTable_ of
+// them: the turn is that many seats on.
 void Game::nextTurn() {
   auto& deal = state_.deal;
   auto& trick = state_.trick;
-  deal.TurnPosition = 1;
-  while (trick.HasPlayed[trick.Turn] && deal.TurnPosition < 5) {
-    trick.Turn = nextSeat(trick.Turn);
-    ++deal.TurnPosition;
-  }
+  deal.TurnPosition = cardsOnTable_ + 1;
+  trick.Turn = (trick.Turn - 1 - cardsOnTable_ % kSeats + kSeats) % kSeats + 1;
   if (deal.TurnPosition == 5) {
     ResolveTrick();
     return;
   }
+  // trickViewOf, with the winning card followed card by card.
+  const Card winning = deal.TurnPosition > 1 ? trick.TrickCards[winningPosition_] : Card{};
+  turnTrick_ = TrickView{winning, deal.TurnPosition, trick.LedSuit, deal.TrumpSuit,
+                         state_.game.options.falloTriunfo};
+  turnSlots_ = handSlots(suitSlots_[trick.Turn], deal.Hands[trick.Turn], turnTrick_);
   state_.phase = Phase::Playing;
   tell(GameEventKind::CardRequested, trick.Turn);
 }
@@ -352,14 +376,13 @@ void Game::hideOneBack(int seat) {
   if (seat == kHumanSeat) return;
   auto& backs = state_.deal.BackShown[seat];
   const int m = state_.deal.CardsThisDeal;
-  if (std::none_of(backs.begin() + 1, backs.begin() + 1 + m, [](bool shown) { return shown; })) {
-    return;
-  }
+  if (backsShown_[seat] == 0) return;
   int back = 0;
   do {
     back = drawOneTo(random_, m);
   } while (!backs[back]);
   backs[back] = false;
+  --backsShown_[seat];
 }
 
 void Game::ResolveTrick() {
@@ -382,6 +405,7 @@ void Game::ClearTrick() {
   trick.Winner = 0;
   trick.TrickCards = {};
   trick.HasPlayed = {};
+  cardsOnTable_ = 0;
   trick.LedSuit = Suit::None;
   trick.LedStrength = 0;
   tell(GameEventKind::TrickCleared);
@@ -403,24 +427,30 @@ void Game::ScoreDeal() {
     state_.players.scores[seat] += points[seat];
   }
   game.DealPoints.push_back(points);
+  // The sheet's totals are the scores: both start at 0 and add the same points.
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    const int total = state_.players.scores[seat];
+    game.mintMaximo = std::max(game.mintMaximo, total);
+    game.mintMinimo = std::min(game.mintMinimo, total);
+  }
+  if (scoreSheetText_) writeScoreLines(points);
+  game.mbolVerPuntos = true;
+  state_.deal.BackShown = {};
+  backsShown_ = {};
+  state_.phase = Phase::DealScored;
+  tell(GameEventKind::DealScored);
+}
 
+void Game::writeScoreLines(const PerSeat<int>& points) {
+  auto& game = state_.game;
   const auto d = static_cast<std::size_t>(game.CurrentDeal);
   if (game.ScoreLines.size() < d + 2) game.ScoreLines.resize(d + 2);
   const std::string nextLabel = game.CurrentDeal == game.schedule.mintManos
                                     ? std::string(kLabelWidth, ' ')
                                     : game.ScoreLines[d + 1].substr(0, kLabelWidth);
   ScoredLines lines = scoreDealLines(game.ScoreLines[d], nextLabel, points);
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    const int total = lines.newTotals[seat];
-    game.mintMaximo = std::max(game.mintMaximo, total);
-    game.mintMinimo = std::min(game.mintMinimo, total);
-  }
   game.ScoreLines[d] = std::move(lines.entryLine);
   game.ScoreLines[d + 1] = std::move(lines.totalsLine);
-  game.mbolVerPuntos = true;
-  state_.deal.BackShown = {};
-  state_.phase = Phase::DealScored;
-  tell(GameEventKind::DealScored);
 }
 
 void Game::finishDeal() {

@@ -12,6 +12,7 @@
 #include "engine/game_events.h"
 #include "engine/game_state.h"
 #include "engine/random_source.h"
+#include "engine/trick_rules.h"
 
 namespace vantrel {
 
@@ -48,6 +49,10 @@ class Game {
 
   const GameState& state() const { return state_; }
   void setListener(GameListener* listener) { listener_ = listener; }
+  // Whether the score sheet's text lines are written (the default). Only a reader of the
+  // text needs them (the table, a transcript); without them `ScoreLines` stays empty and
+  // the typed `DealPoints` and scores are kept as ever. Takes effect from the next game.
+  void keepScoreSheetText(bool keep) { keepScoreSheetText_ = keep; }
 
   // A new game from the set-up, in any phase: whatever was running is over. Throws
   // std::invalid_argument for a schedule the deck cannot deal.
@@ -60,6 +65,10 @@ class Game {
   InputResult bid(int seat, int bid, Suit preferredTrump = Suit::None);
   InputResult nameTrump(int seat, Suit suit);
   InputResult playCard(int seat, int slot);
+
+  // The hand of the seat to play with the legal set of its turn, found once when the
+  // card is asked for; meaningful in the Playing phase only.
+  const HandSlots& turnSlots() const { return turnSlots_; }
 
   // The table's hidden gesture and the menu that ends its chance.
   void gameMenuOpened();
@@ -91,6 +100,7 @@ class Game {
   void ResolveTrick();
   void ClearTrick();
   void ScoreDeal();
+  void writeScoreLines(const PerSeat<int>& points);
   void finishDeal();
   void tell(GameEventKind kind, int seat = 0, int value = 0, Card card = {});
   // Marks an input being applied; an input from inside one of its events throws.
@@ -123,6 +133,16 @@ class Game {
   bool undoKept_ = false;
   std::optional<DealStart> dealStart_;
   std::vector<LoggedInput> inputs_;
+  // Kept in step with state_ for speed. Dealing rebuilds them all, and an undo replays from
+  // before the deal was dealt, so they never outlive the state they were taken from.
+  HandSlots turnSlots_;
+  TrickView turnTrick_;             // the trick as the seat to play finds it
+  int winningPosition_ = 0;         // of the cards on the table so far
+  int cardsOnTable_ = 0;            // of the trick in play: the seats of HasPlayed
+  PerSeat<SuitSlots> suitSlots_{};  // each seat's unplayed slots by suit
+  PerSeat<int> backsShown_{};       // the backs of BackShown still shown, by seat
+  bool keepScoreSheetText_ = true;
+  bool scoreSheetText_ = true;  // of the game in progress
 };
 
 }  // namespace vantrel

@@ -10,6 +10,9 @@ namespace vantrel {
 class SeatView {
  public:
   SeatView(const GameState& state, int seat) : state_(state), seat_(seat) {}
+  // With the hand and legal set the game found for this seat's turn, handed on as they are.
+  SeatView(const GameState& state, int seat, const HandSlots& turnSlots)
+      : state_(state), seat_(seat), turnSlots_(&turnSlots) {}
 
   int seat() const { return seat_; }
 
@@ -34,10 +37,13 @@ class SeatView {
   bool isLegal(const TrickView& trick, const HandAnalysis& analysis, int slot) const {
     return IsLegalPlay(trick, analysis, card(slot));
   }
+  // The seat's unplayed cards and the legal set of the turn, found once.
+  HandSlots handMasks() const { return turnSlots_ ? *turnSlots_ : handSlots(state_, seat_); }
 
  private:
   const GameState& state_;
   int seat_;
+  const HandSlots* turnSlots_ = nullptr;
 };
 
 }  // namespace vantrel

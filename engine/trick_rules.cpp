@@ -1,5 +1,7 @@
 #include "engine/trick_rules.h"
 
+#include <bit>
+
 namespace vantrel {
 
 namespace {
@@ -43,15 +45,6 @@ HandAnalysis AnalyseHand(const GameState& state, int seat) {
                      state.deal.TrumpSuit, state.trick.LedSuit);
 }
 
-// The card played last takes the trick exactly when it beats the card winning so far:
-// higher in that card's suit, or a trump on another suit.
-bool WouldWinTrick(const TrickView& trick, Card card) {
-  if (trick.position == 1) return true;
-  const Card& best = trick.winning;
-  if (card.suit == best.suit) return card.strength > best.strength;
-  return card.suit == trick.trump;
-}
-
 bool IsLegalPlay(const TrickView& trick, const HandAnalysis& a, Card candidate) {
   if (trick.position == 1) return true;
 
@@ -81,19 +74,68 @@ TrickView trickViewOf(const GameState& state) {
                    state.game.options.falloTriunfo};
 }
 
+namespace {
+
+// The slots of `slots`, all of `suit`, whose card would win the trick.
+SlotMask winnersOf(SlotMask slots, Suit suit, const PerSlot<Card>& hand, const TrickView& trick) {
+  if (suit != trick.winning.suit) return suit == trick.trump ? slots : 0;
+  SlotMask winners = 0;
+  for (unsigned rest = slots; rest != 0; rest &= rest - 1) {
+    const int slot = std::countr_zero(rest);
+    if (hand[slot].strength > trick.winning.strength) winners |= slotBit(slot);
+  }
+  return winners;
+}
+
+}  // namespace
+
+// IsLegalPlay's rule for a whole hand: holding the led suit, its winners if any win,
+// else all of it; without it, the trumps that win if any do, else any card (only the
+// trumps with FALLOTRIUNFO); with neither, any card.
+HandSlots handSlots(const SuitSlots& bySuit, const PerSlot<Card>& hand, const TrickView& trick) {
+  HandSlots h;
+  h.unplayed = bySuit[0] | bySuit[1] | bySuit[2] | bySuit[3] | bySuit[4];
+  h.led = bySuit[toInt(trick.led)];
+  h.trumps = bySuit[toInt(trick.trump)];
+  if (trick.position == 1) {
+    h.legal = h.unplayed;
+  } else if (h.led != 0) {
+    const SlotMask ledWinners = winnersOf(h.led, trick.led, hand, trick);
+    h.legal = ledWinners != 0 ? ledWinners : h.led;
+  } else if (h.trumps == 0) {
+    h.legal = h.unplayed;
+  } else {
+    const SlotMask trumpWinners = winnersOf(h.trumps, trick.trump, hand, trick);
+    if (trumpWinners != 0) {
+      h.legal = trumpWinners;
+    } else {
+      h.legal = trick.falloTriunfo ? h.trumps : h.unplayed;
+    }
+  }
+  return h;
+}
+
+HandSlots handSlots(const GameState& state, int seat) {
+  const auto& hand = state.deal.Hands[seat];
+  const auto& played = state.deal.Played[seat];
+  SuitSlots bySuit{};
+  for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {
+    if (!played[slot]) bySuit[toInt(hand[slot].suit)] |= slotBit(slot);
+  }
+  return handSlots(bySuit, hand, trickViewOf(state));
+}
+
 bool IsLegalPlay(const GameState& state, int seat, int slot) {
   if (slot < 1 || slot > state.deal.CardsThisDeal || state.deal.Played[seat][slot]) return false;
   if (state.deal.TurnPosition == 1) return true;  // a lead needs no analysis
-  return IsLegalPlay(trickViewOf(state), AnalyseHand(state, seat), state.deal.Hands[seat][slot]);
+  return (handSlots(state, seat).legal & slotBit(slot)) != 0;
 }
 
 PerSlot<bool> legalCards(const GameState& state, int seat) {
   PerSlot<bool> legal{};
-  const TrickView trick = trickViewOf(state);
-  const HandAnalysis analysis = AnalyseHand(state, seat);
+  const SlotMask mask = handSlots(state, seat).legal;
   for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {
-    legal[slot] = !state.deal.Played[seat][slot] &&
-                  IsLegalPlay(trick, analysis, state.deal.Hands[seat][slot]);
+    legal[slot] = (mask & slotBit(slot)) != 0;
   }
   return legal;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The rules of a trick shared by the human's clicks, the computers' card choice and
 // their bidding, as pure functions: nothing here writes to the game.
+#include <cstdint>
+
 #include "engine/game_state.h"
 
 namespace vantrel {
@@ -28,14 +30,40 @@ struct TrickView {
   bool falloTriunfo = false;
 };
 
-// Would `card`, played at the trick's position, be the winning card of the trick?
-bool WouldWinTrick(const TrickView& trick, Card card);
+// Would `card`, played at the trick's position, be the winning card of the trick? It
+// takes the trick exactly when it beats the card winning so far: higher in that card's
+// suit, or a trump on another suit. Asked for every card played, so inline.
+inline bool WouldWinTrick(const TrickView& trick, Card card) {
+  if (trick.position == 1) return true;
+  const Card& best = trick.winning;
+  if (card.suit == best.suit) return card.strength > best.strength;
+  return card.suit == trick.trump;
+}
 
 // May `card` be played, given the analysis of the hand it comes from?
 bool IsLegalPlay(const TrickView& trick, const HandAnalysis& analysis, Card card);
 
 // The trick as it stands for the seat to play.
 TrickView trickViewOf(const GameState& state);
+
+// Slots of a hand as bits: bit s is slot s.
+using SlotMask = std::uint16_t;
+constexpr SlotMask slotBit(int slot) {
+  return static_cast<SlotMask>(1U << slot);
+}
+// One seat's unplayed cards, sorted the way the rules look at them, with the legal set
+// of the turn: the same verdicts as IsLegalPlay card by card, found in one pass.
+struct HandSlots {
+  SlotMask unplayed = 0;
+  SlotMask led = 0;     // of the led suit
+  SlotMask trumps = 0;  // of the trump suit
+  SlotMask legal = 0;   // may be played now
+};
+HandSlots handSlots(const GameState& state, int seat);
+// The same from the unplayed slots of each suit (indexed by toInt(suit), 0 for no suit).
+using SuitSlots = std::array<SlotMask, 5>;
+HandSlots handSlots(const SuitSlots& bySuit, const PerSlot<Card>& hand, const TrickView& trick);
+
 // May slot `slot` of `seat`'s hand be played now? False for a played or empty slot.
 bool IsLegalPlay(const GameState& state, int seat, int slot);
 

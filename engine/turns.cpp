@@ -9,7 +9,8 @@ void answerTurn(Game& game, SeatPlayer& player) {
   const GameState& state = game.state();
   const int seat = state.seatToAct();
   if (seat == 0) return;
-  const SeatView view(state, seat);
+  const SeatView view = state.phase == Phase::Playing ? SeatView(state, seat, game.turnSlots())
+                                                      : SeatView(state, seat);
   switch (state.phase) {
     case Phase::Bidding: {
       const BidChoice choice = player.bid(view);

@@ -1,18 +1,23 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <random>
 
 #include "engine/random_source.h"
 
 namespace vantrel {
 
-// mt19937_64's output is fixed by the standard, so a seed replays the same games on
-// every standard library; the distributions of <random> are not, so none is used.
+// MT19937-64, whose output the C++ standard fixes (std::mt19937_64), so a seed replays the
+// same games on every standard library; the distributions of <random> are not fixed, so
+// none is used. The generator makes its numbers 312 at a time anyway: they are tempered
+// and turned into fractions a block at a time too, so a draw is a look-up.
 class SeededRandom final : public RandomSource {
  public:
-  explicit SeededRandom(std::uint64_t seed) : engine_(seed), seed_(seed) {}
-  double uniform() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+  explicit SeededRandom(std::uint64_t seed);
+  double uniform() override {
+    if (next_ == kStateWords) refill();
+    return block_[next_++];
+  }
   std::uint64_t seed() const { return seed_; }
 
   // The whole generator state is copied: the same draws follow from the copy.
@@ -24,11 +29,16 @@ class SeededRandom final : public RandomSource {
   }
   // At the same point of the same sequence.
   friend bool operator==(const SeededRandom& a, const SeededRandom& b) {
-    return a.engine_ == b.engine_ && a.seed_ == b.seed_;
+    return a.state_ == b.state_ && a.next_ == b.next_ && a.seed_ == b.seed_;
   }
 
  private:
-  std::mt19937_64 engine_;
+  static constexpr std::size_t kStateWords = 312;
+  void refill();
+
+  std::array<std::uint64_t, kStateWords> state_{};
+  std::array<double, kStateWords> block_{};
+  std::size_t next_ = kStateWords;
   std::uint64_t seed_;
 };
 

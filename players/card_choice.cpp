@@ -1,5 +1,7 @@
 #include "players/card_choice.h"
 
+#include <bit>
+
 namespace vantrel {
 
 namespace {
@@ -18,20 +20,18 @@ bool passesFilter(SuitFilter filter, Suit suit, Suit trump) {
 
 }  // namespace
 
-int PickCard(const SeatView& view, const TrickView& trick, const HandAnalysis& analysis,
-             SuitFilter filter, PickMode mode) {
+int PickCard(const SeatView& view, SlotMask legal, SuitFilter filter, PickMode mode) {
   const bool highest = mode == PickMode::Highest;
-  const bool leading = view.turnPosition() == 1;
   const Suit trump = view.trumpSuit();
   // Beyond every strength, so the first qualifying card is taken.
   Strength best = highest ? -99 : 99;
   int chosen = -1;
-  for (int slot = 1; slot <= view.cards(); ++slot) {
+  // The legal slots in ascending order, lowest bit first.
+  for (unsigned rest = legal; rest != 0; rest &= rest - 1) {
+    const int slot = std::countr_zero(rest);
     const Card card = view.card(slot);
     const bool better = highest ? card.strength > best : card.strength < best;
-    // The legality test, the dearest condition, runs last.
-    if (better && !view.played(slot) && passesFilter(filter, card.suit, trump) &&
-        (leading || view.isLegal(trick, analysis, slot))) {
+    if (better && passesFilter(filter, card.suit, trump)) {
       chosen = slot;
       best = card.strength;
     }
@@ -39,17 +39,29 @@ int PickCard(const SeatView& view, const TrickView& trick, const HandAnalysis& a
   return chosen;
 }
 
+int PickCard(const SeatView& view, const TrickView& trick, const HandAnalysis& analysis,
+             SuitFilter filter, PickMode mode) {
+  const bool leading = view.turnPosition() == 1;
+  SlotMask legal = 0;
+  for (int slot = 1; slot <= view.cards(); ++slot) {
+    if (!view.played(slot) && (leading || view.isLegal(trick, analysis, slot))) {
+      legal |= slotBit(slot);
+    }
+  }
+  return PickCard(view, legal, filter, mode);
+}
+
 int ChooseCard(const SeatView& view) {
   const int seat = view.seat();
   const int bid = view.bid(seat);
   const int won = view.tricksWon(seat);
   const bool needsTricks = won < bid;
-  const HandAnalysis a = view.analysis();
-  const TrickView trick = view.trick();
-  const int trumps = a.TrumpCount;
+  // The legal set once for the whole choice.
+  const HandSlots hand = view.handMasks();
+  const int trumps = std::popcount(hand.trumps);
   const SuitFilter trump = SuitFilter::only(view.trumpSuit());
   const auto pick = [&](SuitFilter filter, PickMode mode) {
-    return PickCard(view, trick, a, filter, mode);
+    return PickCard(view, hand.legal, filter, mode);
   };
 
   int chosen = -1;
@@ -62,7 +74,7 @@ int ChooseCard(const SeatView& view) {
       chosen = pick(SuitFilter::anyButTrump(), PickMode::Highest);
       if (chosen == -1) chosen = pick(SuitFilter::anySuit(), PickMode::Highest);
     }
-  } else if (a.LedSuitCount > 0) {
+  } else if (hand.led != 0) {
     chosen =
         pick(SuitFilter::only(view.ledSuit()), needsTricks ? PickMode::Highest : PickMode::Lowest);
   } else if (trumps > 0) {

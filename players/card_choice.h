@@ -23,6 +23,8 @@ enum class PickMode : std::uint8_t { Highest, Lowest };
 // none qualifies.
 int PickCard(const SeatView& view, const TrickView& trick, const HandAnalysis& analysis,
              SuitFilter filter, PickMode mode);
+// The same among the slots of `legal`, the legal set of the turn.
+int PickCard(const SeatView& view, SlotMask legal, SuitFilter filter, PickMode mode);
 
 // The strategy for the seat to play: always a legal unplayed slot.
 int ChooseCard(const SeatView& view);

@@ -150,14 +150,20 @@ void longHandAuction(const SeatView& view, BidEstimate& e) {
 }  // namespace
 
 BidEstimate EstimateBid(const SeatView& view) {
-  const HandAnalysis a = view.analysis();
   BidView v;
   v.m = view.cards();
   v.tp = view.turnPosition();
   v.bt = view.bidTotal();
-  v.t = a.TrumpCount;
-  v.t1 = a.TrumpStrengths[1];
-  v.t2 = a.TrumpStrengths[2];
+  // The trumps of the hand and the first two of them in hand order; nothing is played
+  // while bidding.
+  const Suit trump = view.trumpSuit();
+  for (int slot = 1; slot <= v.m; ++slot) {
+    const Card c = view.card(slot);
+    if (c.suit != trump || view.played(slot)) continue;
+    ++v.t;
+    if (v.t == 1) v.t1 = c.strength;
+    if (v.t == 2) v.t2 = c.strength;
+  }
   v.s1 = view.card(1).strength;
   v.s2 = view.card(2).strength;
   BidEstimate e;

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <optional>
+#include <random>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/deck.h"
 #include "engine/hand.h"
@@ -91,6 +97,62 @@ TEST(Hand, SortOrders) {
         EXPECT_EQ(deal.HumanCardImage[i + 1], CardImageIndex(got)) << c.name;
       }
     }
+  }
+}
+
+// The order of the first sorts of the game, step by step: by strength, then stably by
+// suit, then the trumps moved to the front in their order.
+void referenceSort(PerSlot<Card>& hand, PerSlot<int>& images, int count,
+                   std::optional<Suit> trumpsFirst) {
+  const auto swapSlots = [&](int a, int b) {
+    std::swap(hand[a], hand[b]);
+    std::swap(images[a], images[b]);
+  };
+  for (int i = 1; i < count; ++i) {
+    for (int j = i + 1; j <= count; ++j) {
+      if (hand[i].strength < hand[j].strength) swapSlots(i, j);
+    }
+  }
+  for (int e = count - 1; e >= 1; --e) {
+    for (int f = 1; f <= e; ++f) {
+      if (hand[f].suit > hand[f + 1].suit) swapSlots(f, f + 1);
+    }
+  }
+  if (!trumpsFirst) return;
+  int target = 1;
+  for (int e = 1; e <= count; ++e) {
+    if (hand[e].suit != *trumpsFirst) continue;
+    for (int k = e; k > target; --k) swapSlots(k, k - 1);
+    ++target;
+  }
+}
+
+// Random hands of every size, with and without trumps first, and hands holding the same
+// card twice (which only a test gives): the same order as the step-by-step sorts.
+TEST(Hand, SortGivesTheOrderOfTheStepByStepSorts) {
+  std::mt19937 rng(5);
+  for (int round = 0; round < 20000; ++round) {
+    const int count = 1 + static_cast<int>(rng() % 10);
+    const bool twins = round % 5 == 0;
+    PerSlot<Card> hand{};
+    PerSlot<int> images{};
+    std::array<int, kDeckSize> deck{};
+    std::iota(deck.begin(), deck.end(), 1);
+    std::shuffle(deck.begin(), deck.end(), rng);
+    for (int slot = 1; slot <= count; ++slot) {
+      const int number = twins ? deck[rng() % 4] : deck[slot - 1];
+      hand[slot] = cardFromNumber(number);
+      images[slot] = number - 1;
+    }
+    const std::optional<Suit> trumps =
+        rng() % 3 == 0 ? std::nullopt
+                       : std::optional<Suit>(suitFromInt(static_cast<int>(rng() % 5)));
+    PerSlot<Card> expected = hand;
+    PerSlot<int> expectedImages = images;
+    referenceSort(expected, expectedImages, count, trumps);
+    sortHand(hand, &images, count, trumps);
+    ASSERT_EQ(hand, expected) << "round " << round;
+    ASSERT_EQ(images, expectedImages) << "round " << round;
   }
 }
 

@@ -624,6 +624,33 @@ TEST(GameLong, TheSameSeedReplaysTheSameGame) {
   EXPECT_EQ(play(), play());
 }
 
+// Without the score sheet's text the same seed plays the same game to the same scores,
+// points and extremes; only the text lines stay empty.
+TEST(GameLong, WithoutTheScoreSheetTextTheGameIsTheSame) {
+  const auto play = [](bool text) {
+    SeededRandom random(11);
+    Game game(random);
+    game.keepScoreSheetText(text);
+    EventLog log(&game);
+    game.setListener(&log);
+    std::array<ComputerPlayer, 5> computers;
+    const PerSeat<SeatPlayer*> players{nullptr, &computers[1], &computers[2], &computers[3],
+                                       &computers[4]};
+    for (int round = 0; round < 2; ++round) {
+      game.beginGame(setupOf("0510030709", "NSCLO"));
+      while (!game.state().game.mbolFinito) {
+        game.advance();
+        runUntilInput(game, players);
+      }
+    }
+    const auto& g = game.state().game;
+    EXPECT_EQ(g.ScoreLines.empty(), !text);
+    return std::make_tuple(log.entries.size(), game.state().players.scores, g.DealPoints,
+                           g.mintMaximo, g.mintMinimo, g.mbolVerPuntos);
+  };
+  EXPECT_EQ(play(false), play(true));
+}
+
 // ---- Four scripted seats through the one path ----
 
 // Every seat is asked through answerTurn, one step at a time, as the table's controller

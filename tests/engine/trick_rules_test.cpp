@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <numeric>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "engine/deal_fixture.h"
@@ -184,6 +188,46 @@ TEST(AnalyseHand, TrumpLedCountsTrumpsAsLedSuit) {
   const HandAnalysis a = AnalyseHand(playPosition(O, "AB 7O 2O", "5O"), 2);
   EXPECT_EQ(a.LedSuitCount, 2);
   EXPECT_EQ(a.TrumpCount, 2);
+}
+
+// The legal set found in one pass gives the verdicts of the rule card by card, in any
+// position: random hands, tricks, trumps and played slots.
+TEST(HandSlots, AgreesWithTheRuleCardByCard) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 20000; ++round) {
+    std::array<int, kDeckSize> deck{};
+    std::iota(deck.begin(), deck.end(), 1);
+    std::shuffle(deck.begin(), deck.end(), rng);
+    GameState state;
+    constexpr int kSeat = 3;
+    const int cardsEach = 1 + static_cast<int>(rng() % 10);
+    const int played = static_cast<int>(rng() % 4);
+    state.deal.TrumpSuit = suitFromInt(static_cast<int>(rng() % 5));
+    state.game.options.falloTriunfo = rng() % 2 != 0;
+    state.deal.CardsThisDeal = cardsEach;
+    std::size_t next = 0;
+    for (int slot = 1; slot <= cardsEach; ++slot) {
+      state.deal.Hands[kSeat][slot] = cardFromNumber(deck[next++]);
+      state.deal.Played[kSeat][slot] = rng() % 4 == 0;
+    }
+    for (int k = 1; k <= played; ++k) state.trick.TrickCards[k] = cardFromNumber(deck[next++]);
+    state.trick.LedSuit = played > 0 ? state.trick.TrickCards[1].suit : Suit::None;
+    state.deal.TurnPosition = played + 1;
+
+    const HandSlots h = handSlots(state, kSeat);
+    const TrickView trick = trickViewOf(state);
+    const HandAnalysis analysis = AnalyseHand(state, kSeat);
+    for (int slot = 1; slot <= cardsEach; ++slot) {
+      const Card c = state.deal.Hands[kSeat][slot];
+      const bool unplayed = !state.deal.Played[kSeat][slot];
+      const bool legal = unplayed && (played == 0 || IsLegalPlay(trick, analysis, c));
+      ASSERT_EQ((h.legal & slotBit(slot)) != 0, legal) << "round " << round << " slot " << slot;
+      ASSERT_EQ((h.unplayed & slotBit(slot)) != 0, unplayed);
+      ASSERT_EQ((h.trumps & slotBit(slot)) != 0, unplayed && c.suit == state.deal.TrumpSuit);
+      ASSERT_EQ((h.led & slotBit(slot)) != 0, unplayed && c.suit == state.trick.LedSuit);
+    }
+    ASSERT_EQ(h.legal >> (cardsEach + 1), 0) << "round " << round;
+  }
 }
 
 }  // namespace

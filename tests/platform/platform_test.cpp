@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <random>
 
 #include "platform/clock.h"
 #include "platform/program_path.h"
@@ -46,6 +47,19 @@ TEST(Random, GoldenFirstValuesOfASeed) {
   for (const Case& c : cases) {
     SeededRandom random(c.seed);
     for (const double expected : c.first) EXPECT_EQ(random.uniform(), expected) << c.seed;
+  }
+}
+
+// The numbers are std::mt19937_64's, block after block, for any seed.
+TEST(Random, TheStandardGeneratorsNumbers) {
+  for (const std::uint64_t seed :
+       {std::uint64_t{0}, std::uint64_t{7}, std::uint64_t{20240611}, ~std::uint64_t{0}}) {
+    SeededRandom random(seed);
+    std::mt19937_64 standard(seed);
+    for (int i = 0; i < 5000; ++i) {
+      const double expected = static_cast<double>(standard() >> 11) * 0x1.0p-53;
+      ASSERT_EQ(random.uniform(), expected) << seed << " #" << i;
+    }
   }
 }
 

@@ -17,19 +17,19 @@ SIM = os.environ.get("VANTREL_SIM", "build/vantrel-sim")
 # (arguments, SHA-256 of the transcript)
 GOLDEN = [
     (["--games", "40", "--seed", "1", "--game-type", "0", "--options", "SNNN"],
-     "08398a0b9cd23f10a434c695319f651a97e24236a3e4ed435b77d9eca58b0f42"),
+     "01bc8c72b1a2bcef9cf9256c66af17f2f3e185dcfb70fb7800433ffa5682ec95"),
     (["--games", "40", "--seed", "7", "--game-type", "1", "--options", "NSNS"],
-     "dbc51f646bf141e367937f3ccaa24728f608a48cae9b2a70a5608642ba0d6bff"),
+     "4143950ee0eef82a3ad3858d87899a4aafbd4bf67efa4aeed3b5396ad60dfc39"),
     (["--games", "40", "--seed", "20240611", "--game-type", "2", "--options", "SSSS"],
-     "ad3d33cc6a039bd8bdc0b47a107de425f9883becc2a79c69b5a3bfe359829783"),
+     "950ec0a4582a1c9a8906912d703100a0b422be9bd22c809f5c8c1f6f97e57035"),
     (["--games", "40", "--seed", "99", "--game-type", "3", "--options", "NNSN",
       "--blocks", "Subir,Bajar,Todas,Ciega,Subasta,Oros,Nula,Libre"],
-     "244d156a62f4f2d80b40d1a11d52462bf08650a742afac3472e581c3bbf47b13"),
+     "62ba07ce05f1713f255f1d1b846f63e70cd8bf86e73e7b00522e8fd39e68dd05"),
     (["--games", "40", "--seed", "5", "--game-type", "3", "--options", "SSNS",
       "--blocks", "Subasta,Nula,Oros,Ciega,Libre,Subasta", "--names", "Ana,Bea,Carla,Dora"],
-     "a4c036f82f440a3cf6491e98e3be1cd908596f6c1a441ee3a7f46d58ba0c3e8b"),
+     "d9b4dbd9301aafeccffdff5e4835ef191e0d82e3c5250a40385d9ff0aa734161"),
     (["--games", "25", "--seed", "18446744073709551615", "--game-type", "0", "--options", "NNNN"],
-     "0a3015337890c6c9e620d617a1d0d52be1438ee215a5d5dc78209df63cb315d6"),
+     "b99c35e2bb0b1179e9c514756c56536258b624062c03d52217eb99dc89fbb40e"),
 ]
 
 

@@ -13,7 +13,7 @@ import unittest
 
 SIM = os.environ.get("VANTREL_SIM", "build/vantrel-sim")
 
-GAME_KEYS = ["event", "game", "options", "game_type", "num_cart", "tip_jug", "deals", "names",
+GAME_KEYS = ["event", "game", "seed", "options", "game_type", "num_cart", "tip_jug", "deals", "names",
              "first_dealer"]
 DEAL_KEYS = ["event", "game", "deal", "cards", "type", "dealer", "mano", "trump_card",
              "trump_card_from", "trump", "hands", "bids", "auction", "tricks", "tricks_won",
@@ -102,7 +102,7 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(result.returncode, 0)
         text = result.stdout.decode()
         for option in ["--games", "--seed", "--game-type", "--blocks", "--options", "--names",
-                       "--transcript", "--quiet", "--help"]:
+                       "--transcript", "--quiet", "--jobs", "--replay", "--help"]:
             self.assertIn(option, text)
 
     def test_summary(self):
@@ -201,6 +201,56 @@ class Transcript(unittest.TestCase):
                 start = 3 + 9 * p
                 self.assertEqual(line[start - 1], " ", line)
                 self.assertNotEqual(line[start], " ", line)
+
+
+class Jobs(unittest.TestCase):
+    ARGS = ["--games", "45", "--seed", "31", "--game-type", "3", "--options", "SSNS",
+            "--blocks", "Subir,Subasta,Ciega,Nula"]
+
+    def test_any_number_of_jobs_plays_the_same_games(self):
+        runs = [run_sim("--quiet", "--transcript", "-", "--jobs", str(jobs), *self.ARGS)
+                for jobs in (1, 2, 3)]
+        for result in runs:
+            self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(runs[0].stdout, runs[1].stdout)
+        self.assertEqual(runs[0].stdout, runs[2].stdout)
+        seeds = [json.loads(line)["seed"] for line in runs[0].stdout.decode().splitlines()
+                 if line.startswith('{"event":"game"')]
+        self.assertEqual(len(seeds), 45)
+        self.assertEqual(len(set(seeds)), 45, "every game has a seed of its own")
+
+    def test_summary_is_the_same_but_for_the_speed(self):
+        summaries = []
+        for jobs in ("1", "2", "4"):
+            result = run_sim("--jobs", jobs, *self.ARGS)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            lines = result.stdout.decode().splitlines()
+            self.assertRegex(lines[-1], r"^deals per second: \d+$")
+            summaries.append(lines[:-1])
+        self.assertEqual(summaries[0], summaries[1])
+        self.assertEqual(summaries[0], summaries[2])
+
+    def test_a_replayed_game_is_its_lines_of_the_run(self):
+        full = run_sim("--quiet", "--transcript", "-", "--jobs", "2", *self.ARGS).stdout.decode()
+        for number in (1, 17, 45):
+            lines = [line for line in full.splitlines()
+                     if line.startswith(f'{{"event":"game","game":{number},')
+                     or line.startswith(f'{{"event":"deal","game":{number},')
+                     or line.startswith(f'{{"event":"end","game":{number},')]
+            seed = json.loads(lines[0])["seed"]
+            replay = run_sim("--quiet", "--transcript", "-", "--replay", str(seed),
+                             *self.ARGS[4:])
+            self.assertEqual(replay.returncode, 0, replay.stderr)
+            expected = [line.replace(f'"game":{number},', '"game":1,', 1) for line in lines]
+            self.assertEqual(replay.stdout.decode().splitlines(), expected, number)
+
+    def test_bad_jobs_and_replay(self):
+        for args in (["--jobs", "0"], ["--jobs", "257"], ["--jobs", "x"], ["--replay", "-1"],
+                     ["--replay", "5", "--games", "2"], ["--replay", "5", "--seed", "1"]):
+            with self.subTest(args=args):
+                result = run_sim(*args)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stderr.decode().count("\n"), 1)
 
 
 class FairPlay(unittest.TestCase):

@@ -6,17 +6,21 @@
 #include <array>
 #include <chrono>
 #include <cinttypes>
+#include <condition_variable>
 #include <cstdio>
 #include <exception>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/game.h"
 #include "engine/turns.h"
-#include "headless/deal_record.h"
 #include "engine/utf8_text.h"
+#include "headless/deal_record.h"
 #include "platform/random.h"
 #include "players/computer_player.h"
 #include "sim_args.h"
@@ -32,15 +36,38 @@ constexpr int kExitUsage = 2;
 constexpr double kProgressAfterSeconds = 1.0;
 constexpr double kProgressEverySeconds = 0.25;
 
+// The seed of game `number` (from 1) of a run: the number-th output of splitmix64 started
+// at the run's seed. Each game has a stream of its own, so any thread may play it.
+constexpr std::uint64_t seedOfGame(std::uint64_t runSeed, std::uint64_t number) {
+  std::uint64_t z = runSeed + number * 0x9E3779B97F4A7C15;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
+  return z ^ (z >> 31);
+}
+
 struct SeatStats {
   std::int64_t finalScoreSum = 0;
   std::uint64_t exactBids = 0;
   std::uint64_t gamesWon = 0;
 };
 
-struct RunResult {
+// What a run of games adds up to; sums of whole numbers, so the same in any order.
+struct Tally {
   std::array<SeatStats, kSeats + 1> seats{};
   std::uint64_t deals = 0;
+
+  void add(const Tally& other) {
+    deals += other.deals;
+    for (std::size_t s = 1; s <= kSeats; ++s) {
+      seats[s].finalScoreSum += other.seats[s].finalScoreSum;
+      seats[s].exactBids += other.seats[s].exactBids;
+      seats[s].gamesWon += other.seats[s].gamesWon;
+    }
+  }
+};
+
+struct RunResult {
+  Tally tally;
   double seconds = 0;
 };
 
@@ -80,63 +107,147 @@ class Progress {
   bool shown_ = false;
 };
 
-RunResult run(const SimConfig& config, std::uint64_t seed, TranscriptWriter* transcript) {
-  SeededRandom random(seed);
-  headless::DealRecord record;
-  Game game(random);
-  headless::DealRecorder recorder(game, record);
-  game.setListener(&recorder);
-  // Seat 1 plays by the computer strategy too, so a deal runs to its end without input.
-  ComputerPlayer computer;
-  const PerSeat<SeatPlayer*> players{nullptr, &computer, &computer, &computer, &computer};
-
+GameSetup setupOf(const SimConfig& config) {
   GameSetup setup;
   setup.names = config.names;
   setup.schedule = config.schedule;
   setup.options = ruleOptionsOf(config.options);
   setup.mintPartida = static_cast<int>(config.gameType);
+  return setup;
+}
+
+// Plays game `number` from its own seed on a game of its own, so that it is the same
+// game whichever thread plays it and whatever was played before; adds it to `tally` and,
+// when `text` is given, its transcript lines to `text`.
+void playGame(const GameSetup& setup, std::uint64_t number, std::uint64_t seed, Tally& tally,
+              std::string* text) {
+  SeededRandom random(seed);
+  Game game(random);
+  headless::DealRecord record;
+  headless::DealRecorder recorder(game, record);
+  // Only a transcript reads what the recorder hears and the score sheet's text.
+  if (text) game.setListener(&recorder);
+  game.keepScoreSheetText(text != nullptr);
+  std::optional<TranscriptWriter> transcript;
+  if (text) transcript.emplace(*text);
+  // Seat 1 plays by the computer strategy too, so a deal runs to its end without input.
+  ComputerPlayer computer;
+  const PerSeat<SeatPlayer*> players{nullptr, &computer, &computer, &computer, &computer};
+
+  const GameState& state = game.state();
+  game.beginGame(setup);
+  if (transcript) transcript->game(number, seed, setup, state.game.Mano);
+  while (state.game.CurrentDeal < state.game.schedule.mintManos) {
+    const int dealer = state.game.Mano;
+    const int dealBefore = state.game.CurrentDeal;
+    const PerSeat<int> before = state.players.scores;
+    record.clear();
+    game.advance();
+    runUntilInput(game, players);
+    if (state.game.CurrentDeal != dealBefore + 1 ||
+        state.trick.TricksPlayed != state.deal.CardsThisDeal) {
+      throw std::logic_error("the engine stopped in the middle of a deal");
+    }
+    ++tally.deals;
+    for (std::size_t s = 1; s <= kSeats; ++s) {
+      if (state.deal.Bids[s] == state.deal.TricksWon[s]) ++tally.seats[s].exactBids;
+    }
+    if (transcript) transcript->deal(number, state, record, dealer, before);
+  }
+  const PerSeat<int>& totals = state.players.scores;
+  const int best = *std::max_element(totals.begin() + 1, totals.end());
+  for (std::size_t s = 1; s <= kSeats; ++s) {
+    tally.seats[s].finalScoreSum += totals[s];
+    if (totals[s] == best) ++tally.seats[s].gamesWon;
+  }
+  if (transcript) transcript->end(number, totals, recorder.ranking());
+}
+
+// A stretch of consecutive games, played by one thread and written in its turn.
+struct Chunk {
+  Tally tally;
+  std::string text;
+  std::string error;  // an internal error stops the run
+};
+
+// The games are handed out to `jobs` threads a chunk at a time; the chunks are taken
+// back, and their transcript written, in the order of the games. A thread runs at most a
+// few chunks ahead of the writer, so memory stays bounded however long the run.
+RunResult run(const SimConfig& config, std::uint64_t seed, std::FILE* transcript) {
+  const GameSetup setup = setupOf(config);
+  const std::uint64_t perChunk = transcript ? 16 : 256;
+  const std::uint64_t chunks = (config.games + perChunk - 1) / perChunk;
+  const std::uint64_t ahead = 4 * static_cast<std::uint64_t>(config.jobs);
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::map<std::uint64_t, Chunk> finished;
+  std::uint64_t nextChunk = 0;
+  std::uint64_t written = 0;
+  bool stop = false;
+
+  const auto work = [&] {
+    for (;;) {
+      std::uint64_t index = 0;
+      {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return stop || nextChunk < written + ahead; });
+        if (stop || nextChunk >= chunks) return;
+        index = nextChunk++;
+      }
+      Chunk chunk;
+      const std::uint64_t first = index * perChunk + 1;
+      const std::uint64_t last = std::min(config.games, first + perChunk - 1);
+      try {
+        for (std::uint64_t g = first; g <= last; ++g) {
+          const std::uint64_t gameSeed = config.replay ? *config.replay : seedOfGame(seed, g);
+          playGame(setup, g, gameSeed, chunk.tally, transcript ? &chunk.text : nullptr);
+        }
+      } catch (const std::exception& e) {
+        chunk.error = e.what();
+      }
+      const std::lock_guard lock(mutex);
+      finished.emplace(index, std::move(chunk));
+      changed.notify_all();
+    }
+  };
 
   RunResult result;
   Progress progress(isatty(STDERR_FILENO) == 1, config.games);
-  const GameState& state = game.state();
+  std::string error;
   const auto start = Clock::now();
-  for (std::uint64_t g = 1; g <= config.games; ++g) {
-    game.beginGame(setup);
-    if (transcript) transcript->game(g, setup, state.game.Mano);
-    while (state.game.CurrentDeal < state.game.schedule.mintManos) {
-      const int dealer = state.game.Mano;
-      const int dealBefore = state.game.CurrentDeal;
-      const PerSeat<int> before = state.players.scores;
-      record.clear();
-      game.advance();
-      runUntilInput(game, players);
-      if (state.game.CurrentDeal != dealBefore + 1 ||
-          state.trick.TricksPlayed != state.deal.CardsThisDeal) {
-        throw std::logic_error("the engine stopped in the middle of a deal");
-      }
-      ++result.deals;
-      for (int seat = 1; seat <= kSeats; ++seat) {
-        const auto s = static_cast<std::size_t>(seat);
-        if (state.deal.Bids[s] == state.deal.TricksWon[s]) ++result.seats[s].exactBids;
-      }
-      if (transcript) transcript->deal(g, state, record, dealer, before);
+  std::vector<std::thread> threads;
+  for (int j = 0; j < config.jobs; ++j) threads.emplace_back(work);
+  for (std::uint64_t index = 0; index < chunks && error.empty(); ++index) {
+    Chunk chunk;
+    {
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [&] { return finished.count(index) != 0; });
+      chunk = std::move(finished.at(index));
+      finished.erase(index);
     }
-    const PerSeat<int>& totals = state.players.scores;
-    const int best = *std::max_element(totals.begin() + 1, totals.end());
-    for (int seat = 1; seat <= kSeats; ++seat) {
-      const auto s = static_cast<std::size_t>(seat);
-      result.seats[s].finalScoreSum += totals[s];
-      if (totals[s] == best) ++result.seats[s].gamesWon;
+    if (!chunk.error.empty()) {
+      error = chunk.error;
+    } else {
+      if (transcript) std::fwrite(chunk.text.data(), 1, chunk.text.size(), transcript);
+      result.tally.add(chunk.tally);
+      progress.update(std::min(config.games, (index + 1) * perChunk));
     }
-    if (transcript) transcript->end(g, totals, recorder.ranking());
-    progress.update(g);
+    const std::lock_guard lock(mutex);
+    written = index + 1;
+    stop = !error.empty();
+    changed.notify_all();
   }
+  for (std::thread& t : threads) t.join();
   result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   progress.finish();
+  if (!error.empty()) throw std::runtime_error(error);
   return result;
 }
 
-void printSummary(std::FILE* out, const SimConfig& config, std::uint64_t seed, const RunResult& r) {
+void printSummary(std::FILE* out, const SimConfig& config, std::uint64_t seed,
+                  const RunResult& run) {
+  const Tally& r = run.tally;
   const auto games = static_cast<double>(config.games);
   std::string kind;
   if (config.gameType == GameType::Personalizada) {
@@ -149,7 +260,11 @@ void printSummary(std::FILE* out, const SimConfig& config, std::uint64_t seed, c
   std::fprintf(out, "games: %" PRIu64 " of game type %d (%s), %d deals each, options %s\n",
                config.games, static_cast<int>(config.gameType), kind.c_str(),
                config.schedule.mintManos, options.c_str());
-  std::fprintf(out, "seed: %" PRIu64 "\n", seed);
+  if (config.replay) {
+    std::fprintf(out, "replay of the game of seed: %" PRIu64 "\n", *config.replay);
+  } else {
+    std::fprintf(out, "seed: %" PRIu64 "\n", seed);
+  }
   std::fprintf(out, "seat  name      mean score  exact bids  games won\n");
   for (int seat = 1; seat <= kSeats; ++seat) {
     const SeatStats& s = r.seats[static_cast<std::size_t>(seat)];
@@ -160,7 +275,7 @@ void printSummary(std::FILE* out, const SimConfig& config, std::uint64_t seed, c
                  utf8PadRight(config.names[static_cast<std::size_t>(seat)], 8).c_str(),
                  static_cast<double>(s.finalScoreSum) / games, exact, s.gamesWon);
   }
-  const double perSecond = r.seconds > 0 ? static_cast<double>(r.deals) / r.seconds : 0.0;
+  const double perSecond = run.seconds > 0 ? static_cast<double>(r.deals) / run.seconds : 0.0;
   std::fprintf(out, "deals per second: %.0f\n", perSecond);
 }
 
@@ -195,12 +310,9 @@ int main(int argc, char** argv) {
   }
 
   const std::uint64_t seed = config.seed.value_or(seedFromClock());
-  std::optional<TranscriptWriter> transcript;
-  if (transcriptFile) transcript.emplace(transcriptFile);
-
   RunResult result;
   try {
-    result = run(config, seed, transcript ? &*transcript : nullptr);
+    result = run(config, seed, transcriptFile);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vantrel-sim: internal error: %s\n", e.what());
     // Closed here: exit would otherwise flush it through the buffer freed on return.

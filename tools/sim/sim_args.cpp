@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string_view>
+#include <thread>
 
 namespace vantrel::sim {
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr std::size_t kMaxBlocks = 9;      // the set-up dialog's list holds nine
 constexpr std::size_t kMaxNameLength = 8;  // "Nombres (max. 8 letras):"
+constexpr std::uint64_t kMaxJobs = 256;
 
 std::vector<std::string> splitCommas(std::string_view text) {
   std::vector<std::string> parts;
@@ -92,6 +94,8 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
   SimConfig& c = out.config;
   std::optional<GameType> gameType;
   bool blocksGiven = false;
+  bool gamesGiven = false;
+  std::optional<int> jobs;
 
   const auto fail = [&out](std::string message) {
     // An echoed argument may hold a line break, and the error must stay one line.
@@ -117,8 +121,9 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
       c.quiet = true;
       continue;
     }
-    static constexpr std::string_view kWithValue[] = {
-        "--games", "--seed", "--game-type", "--blocks", "--options", "--names", "--transcript"};
+    static constexpr std::string_view kWithValue[] = {"--games",      "--seed",    "--game-type",
+                                                      "--blocks",     "--options", "--names",
+                                                      "--transcript", "--jobs",    "--replay"};
     if (std::find(std::begin(kWithValue), std::end(kWithValue), name) == std::end(kWithValue)) {
       return fail(name.rfind("-", 0) == 0 ? "unknown option " + name
                                           : "unexpected argument " + name);
@@ -133,6 +138,19 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
       const auto n = parseUnsigned(v);
       if (!n || *n == 0) return fail("--games needs a whole number of at least 1, not '" + v + "'");
       c.games = *n;
+      gamesGiven = true;
+    } else if (name == "--jobs") {
+      const auto n = parseUnsigned(v);
+      if (!n || *n == 0 || *n > kMaxJobs) {
+        return fail("--jobs needs a whole number from 1 to 256, not '" + v + "'");
+      }
+      jobs = static_cast<int>(*n);
+    } else if (name == "--replay") {
+      const auto n = parseUnsigned(v);
+      if (!n) {
+        return fail("--replay needs a game's seed from 0 to 18446744073709551615, not '" + v + "'");
+      }
+      c.replay = *n;
     } else if (name == "--seed") {
       const auto n = parseUnsigned(v);
       if (!n)
@@ -185,6 +203,13 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
   }
   if (c.help) return out;
 
+  if (c.replay && (gamesGiven || c.seed)) {
+    return fail("--replay plays the one game of its seed: no --games or --seed with it");
+  }
+  // One thread per core unless told; a replay is one game.
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  c.jobs = c.replay ? 1 : jobs.value_or(std::clamp(cores, 1, static_cast<int>(kMaxJobs)));
+
   if (blocksGiven && gameType && *gameType != GameType::Personalizada) {
     return fail("--blocks is the custom list of --game-type 3");
   }
@@ -203,8 +228,14 @@ through the game's own engine, and prints a summary of the run.
 
 Options:
   --games N          games to play (default 1)
-  --seed S           seed of the random generator, 0 to 2^64-1 (default: from the
-                     clock); the same seed plays the same games, byte for byte
+  --seed S           seed of the run, 0 to 2^64-1 (default: from the clock); each
+                     game has its own seed drawn from it, so the same seed plays the
+                     same games, byte for byte, whatever --jobs says
+  --jobs N           threads playing games at once, 1 to 256 (default: one per core);
+                     they change the speed and nothing else
+  --replay SEED      play again the one game whose "game" line carries this seed
+                     (with the same --game-type, --blocks, --options and --names); its
+                     lines are those of the run, numbered as game 1
   --game-type T      0 ESTANDAR., 1 PENSEMOS., 2 A SUDAR., 3 PERSONALIZADA
                      (default 0, or 3 when --blocks is given)
   --blocks LIST      the custom list of game type 3, up to nine block names separated

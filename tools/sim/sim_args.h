@@ -13,7 +13,9 @@ namespace vantrel::sim {
 
 struct SimConfig {
   std::uint64_t games = 1;
-  std::optional<std::uint64_t> seed;  // nullopt: from the clock
+  std::optional<std::uint64_t> seed;    // nullopt: from the clock
+  std::optional<std::uint64_t> replay;  // the seed of one game to play again
+  int jobs = 1;                         // threads playing games
   GameType gameType = GameType::Estandar;
   std::vector<std::string> blocks;
   OptionValues options{"S", "N", "N", "N"};

@@ -51,6 +51,12 @@ void TranscriptWriter::text(std::string_view s) {
   line_ += '"';
 }
 
+void TranscriptWriter::unsignedNumber(std::uint64_t n) {
+  std::array<char, 24> buffer{};
+  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), n);
+  line_.append(buffer.data(), end);
+}
+
 void TranscriptWriter::card(const Card& c) {
   line_ += '[';
   number(toInt(c.suit));
@@ -70,16 +76,19 @@ void TranscriptWriter::seatArray(const PerSeat<int>& values) {
 
 void TranscriptWriter::write() {
   line_ += '\n';
-  std::fwrite(line_.data(), 1, line_.size(), out_);
+  out_ += line_;
   line_.clear();
 }
 
-void TranscriptWriter::game(std::uint64_t game, const GameSetup& setup, int firstDealer) {
+void TranscriptWriter::game(std::uint64_t game, std::uint64_t seed, const GameSetup& setup,
+                            int firstDealer) {
   line_ += '{';
   key("event");
   text("game");
   key("game");
   number(static_cast<std::int64_t>(game));
+  key("seed");
+  unsignedNumber(seed);
   key("options");
   line_ += '"';
   for (const bool on : {setup.options.orosDoble, setup.options.usarDoses,

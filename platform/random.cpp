@@ -1,0 +1,64 @@
+#include "random.h"
+
+#include <bit>
+
+namespace vantrel {
+
+namespace {
+
+// The parameters of MT19937-64.
+constexpr std::size_t kShift = 156;
+constexpr std::uint64_t kMatrix = 0xB5026F5AA96619E9;
+constexpr std::uint64_t kUpper = 0xFFFFFFFF80000000;
+constexpr std::uint64_t kLower = 0x7FFFFFFF;
+constexpr std::uint64_t kInitMultiplier = 6364136223846793005;
+
+constexpr std::uint64_t twisted(std::uint64_t upper, std::uint64_t lower, std::uint64_t far) {
+  const std::uint64_t x = (upper & kUpper) | (lower & kLower);
+  return far ^ (x >> 1) ^ ((0 - (x & 1)) & kMatrix);
+}
+
+// The top 53 bits of `word` as a fraction in [0, 1), exactly: two halves that each fit a
+// double's mantissa, placed there by bits alone (the converting instruction would have to
+// run one number at a time).
+constexpr double fraction(std::uint64_t word) {
+  constexpr std::uint64_t kExponent52 = 0x4330000000000000;  // 2^52
+  constexpr double k52 = 0x1.0p52;
+  const std::uint64_t v = word >> 11;
+  const double high = std::bit_cast<double>(kExponent52 | (v >> 26)) - k52;
+  const double low = std::bit_cast<double>(kExponent52 | (v & 0x3FFFFFF)) - k52;
+  return high * 0x1.0p-27 + low * 0x1.0p-53;
+}
+
+constexpr std::uint64_t tempered(std::uint64_t y) {
+  y ^= (y >> 29) & 0x5555555555555555;
+  y ^= (y << 17) & 0x71D67FFFEDA60000;
+  y ^= (y << 37) & 0xFFF7EEE000000000;
+  return y ^ (y >> 43);
+}
+
+}  // namespace
+
+SeededRandom::SeededRandom(std::uint64_t seed) : seed_(seed) {
+  state_[0] = seed;
+  for (std::size_t i = 1; i < kStateWords; ++i) {
+    const std::uint64_t previous = state_[i - 1];
+    state_[i] = kInitMultiplier * (previous ^ (previous >> 62)) + i;
+  }
+}
+
+// The whole state at once, in three runs without wrap-around so that each vectorises; on
+// a processor with wider vectors, the wider kind, chosen when the program starts.
+__attribute__((target_clones("avx2", "default"))) void SeededRandom::refill() {
+  auto& mt = state_;
+  constexpr std::size_t n = kStateWords;
+  for (std::size_t i = 0; i < n - kShift; ++i) mt[i] = twisted(mt[i], mt[i + 1], mt[i + kShift]);
+  for (std::size_t i = n - kShift; i < n - 1; ++i) {
+    mt[i] = twisted(mt[i], mt[i + 1], mt[i + kShift - n]);
+  }
+  mt[n - 1] = twisted(mt[n - 1], mt[0], mt[kShift - 1]);
+  for (std::size_t i = 0; i < n; ++i) block_[i] = fraction(tempered(mt[i]));
+  next_ = 0;
+}
+
+}  // namespace vantrel
