@@ -39,6 +39,13 @@ constexpr std::uint64_t tempered(std::uint64_t y) {
 
 }  // namespace
 
+// Other processors and compilers get the one plain version.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VANTREL_WIDER_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define VANTREL_WIDER_VECTORS
+#endif
+
 SeededRandom::SeededRandom(std::uint64_t seed) : seed_(seed) {
   state_[0] = seed;
   for (std::size_t i = 1; i < kStateWords; ++i) {
@@ -49,7 +56,7 @@ SeededRandom::SeededRandom(std::uint64_t seed) : seed_(seed) {
 
 // The whole state at once, in three runs without wrap-around so that each vectorises; on
 // a processor with wider vectors, the wider kind, chosen when the program starts.
-__attribute__((target_clones("avx2", "default"))) void SeededRandom::refill() {
+VANTREL_WIDER_VECTORS void SeededRandom::refill() {
   auto& mt = state_;
   constexpr std::size_t n = kStateWords;
   for (std::size_t i = 0; i < n - kShift; ++i) mt[i] = twisted(mt[i], mt[i + 1], mt[i + kShift]);
