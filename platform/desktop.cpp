@@ -40,12 +40,6 @@ void dress(QMessageBox& box, const QString& text, Desktop::Buttons buttons, Desk
 
 }  // namespace
 
-bool QtDesktop::messageBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon) {
-  QMessageBox box(parent);
-  dress(box, text, buttons, icon);
-  return box.exec() == QMessageBox::Ok;
-}
-
 void QtDesktop::openMessage(QWidget* parent, const QString& text, Icon icon,
                             std::function<void()> closed) {
   auto* box = new QMessageBox(parent);

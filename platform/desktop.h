@@ -15,10 +15,8 @@ class Desktop {
   enum class Buttons { Ok, OkCancel };
 
   virtual ~Desktop() = default;
-  // Modal, titled "Vantrel"; true when OK was pressed.
-  virtual bool messageBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon) = 0;
-  // The same with an OK button, modal to its window, opened without waiting: `closed`
-  // runs when it is dismissed. For what the game shows in the middle of its flow.
+  // A box titled "Vantrel" with an OK button, modal to its window, opened without
+  // waiting: `closed` runs when it is dismissed. No box runs an event loop of its own.
   virtual void openMessage(QWidget* parent, const QString& text, Icon icon,
                            std::function<void()> closed) = 0;
   // An OK/Cancel question with the question icon, the same way: `answered` gets true
@@ -33,7 +31,6 @@ class Desktop {
 // The real desktop, through Qt.
 class QtDesktop final : public Desktop {
  public:
-  bool messageBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon) override;
   void openMessage(QWidget* parent, const QString& text, Icon icon,
                    std::function<void()> closed) override;
   void openQuestion(QWidget* parent, const QString& text,

@@ -134,9 +134,13 @@ AboutBox::AboutBox(Desktop& desktop, QWidget* parent)
   }
 }
 
-void AboutBox::showModal(Desktop& desktop, QWidget* parent) {
-  AboutBox box(desktop, parent);
-  box.exec();
+void AboutBox::openModal(Desktop& desktop, QWidget* parent, std::function<void()> closed) {
+  auto* box = new AboutBox(desktop, parent);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(box, &QDialog::finished, box, [closed = std::move(closed)] {
+    if (closed) closed();
+  });
+  box->open();
 }
 
 QSize AboutBox::outerSizeTwips() const {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPoint>
 #include <QSize>
+#include <functional>
 
 class QLabel;
 
@@ -25,8 +26,9 @@ class AboutBox : public QDialog {
 
   explicit AboutBox(Desktop& desktop, QWidget* parent = nullptr);
 
-  // What the table's "Acreca de..." does: a new box, modal, centred on its owner.
-  static void showModal(Desktop& desktop, QWidget* parent);
+  // What the table's "Acreca de...": a new box, modal to its owner and opened without
+  // waiting; `closed` runs when it is dismissed, and the box is then discarded.
+  static void openModal(Desktop& desktop, QWidget* parent, std::function<void()> closed);
 
   // Modal, centred on the screen.
   void fShow();

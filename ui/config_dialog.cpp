@@ -363,7 +363,7 @@ void frmConfig::setListBackground(QPalette::ColorRole systemColour) {
 }
 
 void frmConfig::warn(const QString& text) {
-  desktop_.messageBox(this, text, Desktop::Buttons::Ok, Desktop::Icon::Warning);
+  desktop_.openMessage(this, text, Desktop::Icon::Warning, {});
 }
 
 }  // namespace vantrel

@@ -71,9 +71,14 @@ CreditsWindow::CreditsWindow(const Desktop& desktop, QWidget* parent)
        px((screen.height() - kClientTwips.height()) / 2));
 }
 
-void CreditsWindow::showModal(const Desktop& desktop, QWidget* parent) {
-  CreditsWindow window(desktop, parent);
-  window.exec();
+void CreditsWindow::openModal(const Desktop& desktop, QWidget* parent,
+                              std::function<void()> closed) {
+  auto* window = new CreditsWindow(desktop, parent);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(window, &QDialog::finished, window, [closed = std::move(closed)] {
+    if (closed) closed();
+  });
+  window->open();
 }
 
 void CreditsWindow::keyPressEvent(QKeyEvent* event) {

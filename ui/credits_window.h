@@ -3,6 +3,7 @@
 // only shows its texts and pictures; Escape or the close box closes it.
 #include <QDialog>
 #include <QSize>
+#include <functional>
 
 class QLabel;
 
@@ -19,8 +20,9 @@ class CreditsWindow : public QDialog {
   // The desktop gives the screen it is centred on.
   explicit CreditsWindow(const Desktop& desktop, QWidget* parent = nullptr);
 
-  // What the table's "Agradecimientos" does: a new window, modal, discarded when closed.
-  static void showModal(const Desktop& desktop, QWidget* parent);
+  // What the table's "Agradecimientos": a new window, modal to its owner and opened
+  // without waiting; `closed` runs when it is dismissed, and the window is then discarded.
+  static void openModal(const Desktop& desktop, QWidget* parent, std::function<void()> closed);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -875,20 +875,18 @@ void frmMain::MnuComor_Click() {
   // A page that cannot be written is reported in a box; the game waits for it.
   controller_.hold();
   makePlayerFolder(program_.helpFolder);
-  ShowHowToPlay(desktop_, this, helpFolderOf(program_), program_.baseName);
-  controller_.release();
+  ShowHowToPlay(desktop_, this, helpFolderOf(program_), program_.baseName,
+                [this] { controller_.release(); });
 }
 
 void frmMain::MnuThanx_Click() {
   controller_.hold();
-  CreditsWindow::showModal(desktop_, this);
-  controller_.release();
+  CreditsWindow::openModal(desktop_, this, [this] { controller_.release(); });
 }
 
 void frmMain::MnuZelvo_Click() {
   controller_.hold();
-  AboutBox::showModal(desktop_, this);
-  controller_.release();
+  AboutBox::openModal(desktop_, this, [this] { controller_.release(); });
 }
 
 void frmMain::updateGameMenu() {

@@ -17,17 +17,14 @@ class FakeDesktop final : public Desktop {
     Icon icon;
   };
 
-  bool messageBox(QWidget*, const QString& text, Buttons buttons, Icon icon) override {
-    boxes.push_back({text, buttons, icon});
-    if (answers.empty()) return true;
-    const bool answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  // Answered at once from `answers`, as messageBox is.
-  void openQuestion(QWidget* parent, const QString& text,
-                    std::function<void(bool)> answered) override {
-    const bool ok = messageBox(parent, text, Buttons::OkCancel, Icon::Question);
+  // Answered at once from `answers`.
+  void openQuestion(QWidget*, const QString& text, std::function<void(bool)> answered) override {
+    boxes.push_back({text, Buttons::OkCancel, Icon::Question});
+    bool ok = true;
+    if (!answers.empty()) {
+      ok = answers.front();
+      answers.pop_front();
+    }
     if (answered) answered(ok);
   }
   void openUrl(const QString& url) override { opened << url; }

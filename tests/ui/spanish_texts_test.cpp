@@ -129,9 +129,15 @@ class SpanishTextsTest : public QObject {
       box->button(QMessageBox::Ok)->click();
     });
     vantrel::QtDesktop desktop;
-    QVERIFY(desktop.messageBox(nullptr, QStringLiteral("Comenzar otra partida?"),
-                               static_cast<vantrel::Desktop::Buttons>(buttons),
-                               vantrel::Desktop::Icon::Question));
+    bool answered = false;
+    if (static_cast<vantrel::Desktop::Buttons>(buttons) == vantrel::Desktop::Buttons::Ok) {
+      desktop.openMessage(nullptr, QStringLiteral("Aún no hay puntuación."),
+                          vantrel::Desktop::Icon::Information, [&answered] { answered = true; });
+    } else {
+      desktop.openQuestion(nullptr, QStringLiteral("Comenzar otra partida?"),
+                           [&answered](bool ok) { answered = ok; });
+    }
+    QTRY_VERIFY(answered);
     seen.sort();
     QCOMPARE(seen, texts);
   }

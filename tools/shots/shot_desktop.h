@@ -10,9 +10,6 @@ namespace vantrel {
 
 class ShotDesktop final : public Desktop {
  public:
-  bool messageBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon) override {
-    return real_.messageBox(parent, text, buttons, icon);
-  }
   void openMessage(QWidget* parent, const QString& text, Icon icon,
                    std::function<void()> closed) override {
     real_.openMessage(parent, text, icon, std::move(closed));
