@@ -13,64 +13,7 @@ constexpr std::array<char32_t, 32> kCp1252High{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void appendUtf8(std::string& out, char32_t cp) {
-  const auto byte = [&out](char32_t v) { out.push_back(static_cast<char>(v)); };
-  if (cp < 0x80) {
-    byte(cp);
-  } else if (cp < 0x800) {
-    byte(0xC0 | (cp >> 6));
-    byte(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    byte(0xE0 | (cp >> 12));
-    byte(0x80 | ((cp >> 6) & 0x3F));
-    byte(0x80 | (cp & 0x3F));
-  } else {
-    byte(0xF0 | (cp >> 18));
-    byte(0x80 | ((cp >> 12) & 0x3F));
-    byte(0x80 | ((cp >> 6) & 0x3F));
-    byte(0x80 | (cp & 0x3F));
-  }
-}
-
-bool isContinuation(std::uint8_t b) {
-  return (b & 0xC0) == 0x80;
-}
-
 }  // namespace
-
-bool isValidUtf8(std::string_view bytes) {
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const auto lead = static_cast<std::uint8_t>(bytes[i]);
-    std::size_t length = 0;
-    // The allowed range of the second byte narrows for the leads that could otherwise
-    // spell an overlong form, a surrogate or a value beyond U+10FFFF.
-    std::uint8_t low = 0x80;
-    std::uint8_t high = 0xBF;
-    if (lead < 0x80) {
-      length = 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (i + length > bytes.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto b = static_cast<std::uint8_t>(bytes[i + k]);
-      if (k == 1 ? (b < low || b > high) : !isContinuation(b)) return false;
-    }
-    i += length;
-  }
-  return true;
-}
 
 std::string cp1252ToUtf8(std::string_view bytes) {
   std::string out;
@@ -136,19 +79,6 @@ DecodedText decodeUtf16(std::string_view bytes, bool bigEndian) {
     }
   }
   return out;
-}
-
-char32_t nextCodePoint(std::string_view utf8, std::size_t& i) {
-  const auto lead = static_cast<std::uint8_t>(utf8[i]);
-  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  char32_t cp = length == 1   ? lead
-                : length == 2 ? lead & 0x1F
-                : length == 3 ? lead & 0x0F
-                              : lead & 0x07;
-  for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
-    cp = (cp << 6) | (static_cast<std::uint8_t>(utf8[i + k]) & 0x3F);
-  i += length;
-  return cp;
 }
 
 }  // namespace

@@ -10,9 +10,6 @@
 
 namespace vantrel {
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool isValidUtf8(std::string_view bytes);
-
 // Windows-1252 to UTF-8. The five bytes the code page leaves undefined map to the C1
 // controls of the same value, as Windows itself converts them.
 std::string cp1252ToUtf8(std::string_view bytes);
