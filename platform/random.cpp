@@ -40,8 +40,9 @@ constexpr std::uint64_t tempered(std::uint64_t y) {
 }  // namespace
 
 // Other processors and compilers get the one plain version (clang will not clone a
-// function the header has already called).
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// function the header has already called). ThreadSanitizer's g++ build crashes in the
+// clones' resolver, which runs before its runtime is set up.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define VANTREL_WIDER_VECTORS __attribute__((target_clones("avx2", "default")))
 #else
 #define VANTREL_WIDER_VECTORS
