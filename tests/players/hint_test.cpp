@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <ostream>
 #include <random>
 #include <vector>
@@ -220,6 +221,48 @@ TEST(HintInGames, TheStrategysChoiceAndBlindToHiddenCards) {
   EXPECT_GT(blind, 5);
   EXPECT_GT(cards, 200);
   EXPECT_GT(void_, 20);
+}
+
+// The seen game holds the turned-up card only where the table shows it as the trump: never
+// in an Oros, auction or free deal, even where every card is dealt and it lies in the
+// dealer's hand, and never before a blind deal's trump is turned.
+TEST(HintView, HoldsTheTurnedUpCardOnlyWhenShown) {
+  ComputerPlayer computer;
+  std::array<int, 6> checked{};  // by deal, of the six deals below
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    SeededRandom random(seed);
+    Game game(random);
+    GameSetup setup;
+    setup.names = {"", "A", "B", "C", "D"};
+    setup.schedule = Schedule{"101010030303", "OSLOSL", 6};
+    setup.options = RuleOptions{false, true, false, false};
+    game.beginGame(setup);
+    while (game.state().phase != Phase::GameOver) {
+      const GameState& s = game.state();
+      const Card seen = seenBy(s, kHuman).deal.TurnedUpCard;
+      if (s.phase == Phase::Bidding || s.phase == Phase::NamingTrump || s.phase == Phase::Playing) {
+        ASSERT_EQ(seen, Card{}) << "deal " << s.game.CurrentDeal;
+        ++checked[static_cast<std::size_t>(s.game.CurrentDeal - 1)];
+        answerTurn(game, computer);
+      } else {
+        game.advance();
+      }
+    }
+  }
+  for (const int n : checked) EXPECT_GT(n, 10);
+
+  // Shown as the trump, of a normal, blind or nil deal, it is public.
+  GameState s;
+  s.deal.TurnedUpCard = Card{Suit::Copas, 5};
+  s.deal.TrumpSuit = Suit::Copas;
+  s.deal.TrumpStrength = 5;
+  for (const DealType type : {DealType::Normal, DealType::Ciega, DealType::Nula}) {
+    s.deal.DealTypeThisDeal = type;
+    s.deal.TrumpShown = false;
+    EXPECT_EQ(seenBy(s, kHuman).deal.TurnedUpCard, Card{}) << letterOf(type);
+    s.deal.TrumpShown = true;
+    EXPECT_EQ(seenBy(s, kHuman).deal.TurnedUpCard, s.deal.TurnedUpCard) << letterOf(type);
+  }
 }
 
 }  // namespace
