@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // No trump in the deal.
                       LegalityCase{"NoTrumpFollow", kNoTrump, false, "RB", "AB 4B 3O", "Lxx"},
                       LegalityCase{"NoTrumpVoid", kNoTrump, true, "RB", "5C 7E AO", "LLL"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct WinCase {
   const char* name;
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WouldWin,
                                            WinCase{"NoTrumpOffSuitAs", kNoTrump, "RB", "AO", false},
                                            WinCase{"NoTrumpLedSuit", kNoTrump, "RB AO", "AB",
                                                    true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WinningPosition, CompleteTricks) {
   struct Row {

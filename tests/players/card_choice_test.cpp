@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"NeedsLastOneWithTwoTrumps", O, false, "", "4B AC 7O 2O", 3, 2, 4},
         ChoiceCase{"EqualStrengthsTakeEarlierSlot", O, false, "", "AB AC 2O", 2, 0, 1},
         ChoiceCase{"NoTrumpDealLeadsHighest", kNoTrump, false, "", "4B 3C AO", 2, 0, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Following, Choice,
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No trump in the deal.
         ChoiceCase{"NoTrumpDealVoidNeedsLowest", kNoTrump, false, "RB", "AC 4E AO", 1, 0, 2},
         ChoiceCase{"NoTrumpDealFollowsSuit", kNoTrump, false, "RB", "AB 4B AO", 0, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ChooseCard, SkipsPlayedCards) {
   GameState state = playPosition(O, "AB 4C 5E", "");

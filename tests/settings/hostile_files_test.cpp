@@ -391,8 +391,8 @@ TEST_P(HostileFiles, ReadAsFarAsPossibleAndNeverDamaged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HostileFiles, ::testing::ValuesIn(rows()),
-                         [](const ::testing::TestParamInfo<Row>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Row>& row) {
+                           return std::string(row.param.name);
                          });
 
 TEST(SettingsPermissions, ASaveKeepsTheFilesPermissions) {
