@@ -1,6 +1,7 @@
 #include "random.h"
 
 #include <bit>
+#include <chrono>
 
 namespace vantrel {
 
@@ -68,6 +69,10 @@ VANTREL_WIDER_VECTORS void SeededRandom::refill() {
   mt[n - 1] = twisted(mt[n - 1], mt[0], mt[kShift - 1]);
   for (std::size_t i = 0; i < n; ++i) block_[i] = fraction(tempered(mt[i]));
   next_ = 0;
+}
+
+std::uint64_t seedFromClock() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 }  // namespace vantrel

@@ -212,7 +212,7 @@ TEST(HandSlots, AgreesWithTheRuleCardByCard) {
     }
     for (int k = 1; k <= played; ++k) state.trick.TrickCards[k] = cardFromNumber(deck[next++]);
     state.trick.LedSuit = played > 0 ? state.trick.TrickCards[1].suit : Suit::None;
-    state.deal.TurnPosition = played + 1;
+    state.trick.TurnPosition = played + 1;
 
     const HandSlots h = handSlots(state, kSeat);
     const TrickView trick = trickViewOf(state);

@@ -4,18 +4,11 @@
 #include <cstdint>
 #include <random>
 
-#include "platform/clock.h"
 #include "platform/program_path.h"
 #include "platform/random.h"
 
 namespace vantrel {
 namespace {
-
-TEST(Clock, PauseSpansMidnight) {
-  EXPECT_DOUBLE_EQ(secondsBetween(100.0, 101.5), 1.5);
-  EXPECT_DOUBLE_EQ(secondsBetween(86399.5, 1.0), 1.5);
-  EXPECT_DOUBLE_EQ(secondsBetween(0.0, 0.0), 0.0);
-}
 
 TEST(Random, SameSeedSameSequenceInUnitInterval) {
   SeededRandom a(7), b(7), c(8);

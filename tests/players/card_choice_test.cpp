@@ -112,7 +112,7 @@ TEST(PickCard, FiltersAndModes) {
   for (const Row& row : rows) {
     const GameState state = playPosition(O, "AC 7O 4O", "RB 5O");
     const SeatView view(state, kSeat);
-    EXPECT_EQ(PickCard(view, view.trick(), view.analysis(), row.filter, row.mode), row.slot)
+    EXPECT_EQ(PickCard(view, view.handMasks().legal, row.filter, row.mode), row.slot)
         << static_cast<int>(row.filter.kind) << " " << static_cast<int>(row.mode);
   }
   // Leading, where every card may be played.
@@ -125,7 +125,7 @@ TEST(PickCard, FiltersAndModes) {
   for (const Row& row : leading) {
     const GameState state = playPosition(O, "AC 7O 4O", "");
     const SeatView view(state, kSeat);
-    EXPECT_EQ(PickCard(view, view.trick(), view.analysis(), row.filter, row.mode), row.slot)
+    EXPECT_EQ(PickCard(view, view.handMasks().legal, row.filter, row.mode), row.slot)
         << static_cast<int>(row.filter.kind) << " " << static_cast<int>(row.mode);
   }
 }
@@ -154,7 +154,7 @@ TEST(ChooseCard, AlwaysLegalAndUnplayed) {
     }
     state.trick.LedSuit = played > 0 ? state.trick.TrickCards[1].suit : Suit::None;
     state.trick.Turn = kSeat;
-    state.deal.TurnPosition = played + 1;
+    state.trick.TurnPosition = played + 1;
     state.deal.Bids[kSeat] = static_cast<int>(rng() % 4);
     state.deal.TricksWon[kSeat] = static_cast<int>(rng() % 4);
 

@@ -32,7 +32,7 @@ struct BidCase {
   DealType type;
   Suit trump;
   const char* hand;
-  int turnPosition;  // 0 mano, 1 last
+  int bidOrder;  // 0 mano, 1 last
   int bidTotal;
   int hint;
 };
@@ -50,7 +50,7 @@ GameState bidPosition(const BidCase& c) {
   setHand(s, kHuman, c.hand);
   s.deal.Bids = {-1, -1, -1, -1, -1};
   s.deal.Bidder = kHuman;
-  s.deal.TurnPosition = c.turnPosition;
+  s.deal.BidOrder = c.bidOrder;
   s.deal.BidTotal = c.bidTotal;
   if (c.bidTotal > 0) s.deal.Bids[2] = c.bidTotal;
   return s;
@@ -203,7 +203,7 @@ TEST(HintInGames, TheStrategysChoiceAndBlindToHiddenCards) {
           ASSERT_EQ(hintBid(other, kHuman), expected);
         }
         ++bids;
-        lastBidder += s.deal.TurnPosition == 1 ? 1 : 0;
+        lastBidder += s.deal.BidOrder == 1 ? 1 : 0;
         blind += hidden ? 1 : 0;
       } else if (s.phase == Phase::Playing) {
         const int expected = ChooseCard(SeatView(s, kHuman));
@@ -211,7 +211,7 @@ TEST(HintInGames, TheStrategysChoiceAndBlindToHiddenCards) {
         for (int k = 0; k < 3; ++k)
           ASSERT_EQ(hintCard(otherCardsShuffled(s, draw), kHuman), expected);
         ++cards;
-        if (s.deal.TurnPosition > 1 && AnalyseHand(s, kHuman).LedSuitCount == 0) ++void_;
+        if (s.trick.TurnPosition > 1 && AnalyseHand(s, kHuman).LedSuitCount == 0) ++void_;
       }
       answerTurn(game, computer);
     }
