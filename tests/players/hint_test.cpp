@@ -159,6 +159,15 @@ GameState otherCardsShuffled(const GameState& s, std::mt19937_64& draw) {
   return other;
 }
 
+// A game with the twos in the deck, so every card may be dealt.
+GameSetup setupOf(const Schedule& schedule, bool orosDoble) {
+  GameSetup setup;
+  setup.names = {"", "A", "B", "C", "D"};
+  setup.schedule = schedule;
+  setup.options = RuleOptions{orosDoble, true, false, false};
+  return setup;
+}
+
 // At every bid and card of the human's seat in whole games, the hint is what the computer
 // strategy chooses in that seat, and it stays the same however the hidden cards lie.
 // While a blind deal's trump is hidden, the hint is the strategy's bid without a trump,
@@ -175,11 +184,7 @@ TEST(HintInGames, TheStrategysChoiceAndBlindToHiddenCards) {
   for (std::uint64_t seed = 1; seed <= 6; ++seed) {
     SeededRandom random(seed);
     Game game(random);
-    GameSetup setup;
-    setup.names = {"", "A", "B", "C", "D"};
-    setup.schedule = Schedule{"01020304050607080910", "NCSLOUCNCN", 10};
-    setup.options = RuleOptions{true, true, false, false};
-    game.beginGame(setup);
+    game.beginGame(setupOf(Schedule{"01020304050607080910", "NCSLOUCNCN", 10}, true));
     while (game.state().phase != Phase::GameOver) {
       const GameState& s = game.state();
       if (s.phase == Phase::WaitingForDeal || s.phase == Phase::TrickComplete ||
@@ -232,11 +237,7 @@ TEST(HintView, HoldsTheTurnedUpCardOnlyWhenShown) {
   for (std::uint64_t seed = 1; seed <= 4; ++seed) {
     SeededRandom random(seed);
     Game game(random);
-    GameSetup setup;
-    setup.names = {"", "A", "B", "C", "D"};
-    setup.schedule = Schedule{"101010030303", "OSLOSL", 6};
-    setup.options = RuleOptions{false, true, false, false};
-    game.beginGame(setup);
+    game.beginGame(setupOf(Schedule{"101010030303", "OSLOSL", 6}, false));
     while (game.state().phase != Phase::GameOver) {
       const GameState& s = game.state();
       const Card seen = seenBy(s, kHuman).deal.TurnedUpCard;
