@@ -17,7 +17,8 @@ bool isValidUtf8(std::string_view bytes);
 // controls of the same value, as Windows itself converts them.
 std::string cp1252ToUtf8(std::string_view bytes);
 
-enum class TextEncoding { Utf8, Utf8Bom, Cp1252, Utf16Le, Utf16Be };
+// UTF-16 with or without its byte-order mark; a file is written back as it came.
+enum class TextEncoding { Utf8, Utf8Bom, Cp1252, Utf16Le, Utf16Be, Utf16LeBare, Utf16BeBare };
 
 struct DecodedText {
   std::string utf8;
@@ -27,7 +28,10 @@ struct DecodedText {
   bool exact = true;
 };
 
-// A Windows-1252 file is written back as UTF-8, character for character.
+// UTF-16 without a mark is told by its NULs, as Windows' own readers tell it: in an INI
+// file nearly every character is Latin-1, so one byte of each pair is zero (the second in
+// little-endian, the first in big-endian). That is checked before UTF-8, which NULs do not
+// break. A Windows-1252 file is written back as UTF-8, character for character.
 DecodedText decodeText(std::string_view bytes);
 std::string encodeText(std::string_view utf8, TextEncoding encoding);
 
