@@ -77,14 +77,14 @@ class SettingsDocument {
     text_.setValue(section, key, value);
   }
 
-  // A failed write goes unnoticed, as before; the old file is then untouched. A file the
-  // write would take past the size limit is not written either: the game would refuse it
-  // from then on.
+  // A failed write goes unnoticed, as before; the old file is then untouched. Nor is a
+  // file written that the game would read back otherwise, or refuse from then on for
+  // being past the size limit.
   void save() const {
     if (!writable_ || !text_.changed()) return;
-    const std::string bytes = encodeText(text_.text(), encoding_);
-    if (bytes.size() > kMaxSettingsFileBytes) return;
-    ReplaceFile(path_, bytes);
+    const std::optional<std::string> bytes = encodeExactly(text_.text(), encoding_);
+    if (!bytes || bytes->size() > kMaxSettingsFileBytes) return;
+    ReplaceFile(path_, *bytes);
   }
 
  private:

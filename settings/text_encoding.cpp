@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace vantrel {
 
@@ -195,7 +196,10 @@ DecodedText decodeText(std::string_view bytes) {
     rest.remove_prefix(length);
   }
   if (mixed) return {decodeLines(bytes), TextEncoding::Cp1252, false};
-  return {cp1252ToUtf8(bytes), TextEncoding::Cp1252, true};
+  // Saved as UTF-8, a file of many NULs could pass for UTF-16 next time.
+  std::string utf8 = cp1252ToUtf8(bytes);
+  const bool exact = !bareUtf16(utf8);
+  return {std::move(utf8), TextEncoding::Cp1252, exact};
 }
 
 std::string encodeText(std::string_view utf8, TextEncoding encoding) {
@@ -233,6 +237,14 @@ std::string encodeText(std::string_view utf8, TextEncoding encoding) {
     }
   }
   return out;
+}
+
+std::optional<std::string> encodeExactly(std::string_view utf8, TextEncoding encoding) {
+  std::string bytes = encodeText(utf8, encoding);
+  const DecodedText back = decodeText(bytes);
+  const TextEncoding expected = encoding == TextEncoding::Cp1252 ? TextEncoding::Utf8 : encoding;
+  if (!back.exact || back.encoding != expected || back.utf8 != utf8) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace vantrel

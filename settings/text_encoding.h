@@ -3,6 +3,7 @@
 // page, and some editors save "Unicode" (UTF-16); these helpers tell them apart and bring
 // the text over to UTF-8 and, where that can be done exactly, back again.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,5 +35,10 @@ struct DecodedText {
 // break. A Windows-1252 file is written back as UTF-8, character for character.
 DecodedText decodeText(std::string_view bytes);
 std::string encodeText(std::string_view utf8, TextEncoding encoding);
+
+// The text encoded, or nothing when those bytes would not read back as the same text in
+// the same encoding: a file of many NULs can pass for another encoding once lines are
+// added to it. Such a file is left as it is.
+std::optional<std::string> encodeExactly(std::string_view utf8, TextEncoding encoding);
 
 }  // namespace vantrel
