@@ -503,6 +503,13 @@ std::string statistics(std::string_view partidas, std::string_view eol = "\n") {
                 eol);
 }
 
+// The same after the game: one more game and won, one more deal to the top, one more exact.
+std::string statisticsAfter(std::string_view partidas, std::string_view eol = "\n") {
+  return joined({"[ESTADISTICAS]", "PARTIDAS=" + std::string(partidas), "GANADAS=3",
+                 "RONDAS=2147483647", "EXACTAS=8", "MEJOR=90"},
+                eol);
+}
+
 std::string recordAtTheLimit() {
   std::string text = statistics("9") + "; ";
   text.append(kMaxSettingsFileBytes - text.size() - 1, 'x');
@@ -517,32 +524,23 @@ std::vector<RecordRow> recordRows() {
       {"CountsStopAtTheTop",
        statistics("2147483647"),
        {kTop, 2, kTop - 1, 7, 90},
-       joined({"[ESTADISTICAS]", "PARTIDAS=2147483647", "GANADAS=3", "RONDAS=2147483647",
-               "EXACTAS=8", "MEJOR=90"},
-              "\n"),
+       statisticsAfter("2147483647"),
        {kTop, 3, kTop, 8, 90}},
       // Read as the top of the range, and left as written while the game does not move it.
       {"BeyondTheRange",
        statistics("99999999999"),
        {kTop, 2, kTop - 1, 7, 90},
-       joined({"[ESTADISTICAS]", "PARTIDAS=99999999999", "GANADAS=3", "RONDAS=2147483647",
-               "EXACTAS=8", "MEJOR=90"},
-              "\n"),
+       statisticsAfter("99999999999"),
        {kTop, 3, kTop, 8, 90}},
       {"CarriageReturnsOnly",
        statistics("4", "\r"),
        {4, 2, kTop - 1, 7, 90},
-       joined({"[ESTADISTICAS]", "PARTIDAS=5", "GANADAS=3", "RONDAS=2147483647", "EXACTAS=8",
-               "MEJOR=90"},
-              "\r"),
+       statisticsAfter("5", "\r"),
        {5, 3, kTop, 8, 90}},
       {"Utf16WithoutMark",
        utf16(statistics("4", "\r\n"), Utf16::Big),
        {4, 2, kTop - 1, 7, 90},
-       utf16(joined({"[ESTADISTICAS]", "PARTIDAS=5", "GANADAS=3", "RONDAS=2147483647", "EXACTAS=8",
-                     "MEJOR=90"},
-                    "\r\n"),
-             Utf16::Big),
+       utf16(statisticsAfter("5", "\r\n"), Utf16::Big),
        {5, 3, kTop, 8, 90}},
       // The game is not counted rather than the file pushed past its limit.
       {"AtTheLimit",
