@@ -20,7 +20,8 @@ inline constexpr std::string_view kSettingsSection = "OPCIONES";
 // The longest value a read returns, in characters.
 inline constexpr std::size_t kMaxSettingLength = 255;
 inline constexpr std::size_t kCustomEntries = 9;
-// A larger file is no settings file of ours: it is neither read nor written.
+// A larger file is no settings file of ours: it is neither read nor written, and no write
+// makes one.
 inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;
 
 // The values the table and the set-up dialog share for the whole run.
