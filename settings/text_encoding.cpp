@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace vantrel {
 
@@ -53,11 +55,28 @@ std::string decodeLines(std::string_view bytes) {
   return out;
 }
 
+// Which byte of the pairs is NUL in more than half of them, if either: no 8-bit text has
+// that many NULs, and UTF-16 text of mostly Latin-1 characters always does. A file of
+// NULs alone reads as little-endian, as Windows would.
+std::optional<TextEncoding> bareUtf16(std::string_view bytes) {
+  const std::size_t units = bytes.size() / 2;
+  std::size_t firstNul = 0;
+  std::size_t secondNul = 0;
+  for (std::size_t i = 0; i < units; ++i) {
+    firstNul += bytes[2 * i] == '\0' ? 1 : 0;
+    secondNul += bytes[2 * i + 1] == '\0' ? 1 : 0;
+  }
+  if (2 * secondNul > units && secondNul >= firstNul) return TextEncoding::Utf16LeBare;
+  if (2 * firstNul > units) return TextEncoding::Utf16BeBare;
+  return std::nullopt;
+}
+
 // Surrogate pairs joined; a lone surrogate or an odd last byte makes the text inexact
 // and reads as U+FFFD or nothing.
-DecodedText decodeUtf16(std::string_view bytes, bool bigEndian) {
+DecodedText decodeUtf16(std::string_view bytes, TextEncoding encoding) {
+  const bool bigEndian = encoding == TextEncoding::Utf16Be || encoding == TextEncoding::Utf16BeBare;
   DecodedText out;
-  out.encoding = bigEndian ? TextEncoding::Utf16Be : TextEncoding::Utf16Le;
+  out.encoding = encoding;
   out.exact = bytes.size() % 2 == 0;
   const std::size_t units = bytes.size() / 2;
   const auto unit = [&](std::size_t i) -> char32_t {
@@ -92,8 +111,9 @@ DecodedText decodeText(std::string_view bytes) {
     if (isValidUtf8(rest)) return {std::string(rest), TextEncoding::Utf8Bom, true};
     return {decodeLines(rest), TextEncoding::Utf8Bom, false};
   }
-  if (bytes.starts_with(kUtf16LeBom)) return decodeUtf16(bytes.substr(2), false);
-  if (bytes.starts_with(kUtf16BeBom)) return decodeUtf16(bytes.substr(2), true);
+  if (bytes.starts_with(kUtf16LeBom)) return decodeUtf16(bytes.substr(2), TextEncoding::Utf16Le);
+  if (bytes.starts_with(kUtf16BeBom)) return decodeUtf16(bytes.substr(2), TextEncoding::Utf16Be);
+  if (const std::optional<TextEncoding> bare = bareUtf16(bytes)) return decodeUtf16(bytes, *bare);
   if (isValidUtf8(bytes)) return {std::string(bytes), TextEncoding::Utf8, true};
   // Windows-1252 throughout, unless some line is UTF-8 with letters beyond ASCII: then the
   // file mixes the two, and no single encoding would write it back as the player sees it.
@@ -106,7 +126,10 @@ DecodedText decodeText(std::string_view bytes) {
     rest.remove_prefix(length);
   }
   if (mixed) return {decodeLines(bytes), TextEncoding::Cp1252, false};
-  return {cp1252ToUtf8(bytes), TextEncoding::Cp1252, true};
+  // Saved as UTF-8, a file of many NULs could pass for UTF-16 next time.
+  std::string utf8 = cp1252ToUtf8(bytes);
+  const bool exact = !bareUtf16(utf8);
+  return {std::move(utf8), TextEncoding::Cp1252, exact};
 }
 
 std::string encodeText(std::string_view utf8, TextEncoding encoding) {
@@ -118,10 +141,15 @@ std::string encodeText(std::string_view utf8, TextEncoding encoding) {
       return "\xEF\xBB\xBF" + std::string(utf8);
     case TextEncoding::Utf16Le:
     case TextEncoding::Utf16Be:
+    case TextEncoding::Utf16LeBare:
+    case TextEncoding::Utf16BeBare:
       break;
   }
-  const bool bigEndian = encoding == TextEncoding::Utf16Be;
-  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  const bool bigEndian = encoding == TextEncoding::Utf16Be || encoding == TextEncoding::Utf16BeBare;
+  const std::string_view mark = encoding == TextEncoding::Utf16Le   ? "\xFF\xFE"
+                                : encoding == TextEncoding::Utf16Be ? "\xFE\xFF"
+                                                                    : "";
+  std::string out(mark);
   out.reserve(2 + 2 * utf8.size());
   const auto unit = [&out, bigEndian](char32_t u) {
     const auto high = static_cast<char>(u >> 8);
@@ -139,6 +167,14 @@ std::string encodeText(std::string_view utf8, TextEncoding encoding) {
     }
   }
   return out;
+}
+
+std::optional<std::string> encodeExactly(std::string_view utf8, TextEncoding encoding) {
+  std::string bytes = encodeText(utf8, encoding);
+  const DecodedText back = decodeText(bytes);
+  const TextEncoding expected = encoding == TextEncoding::Cp1252 ? TextEncoding::Utf8 : encoding;
+  if (!back.exact || back.encoding != expected || back.utf8 != utf8) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace vantrel

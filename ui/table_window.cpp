@@ -500,7 +500,7 @@ void frmMain::onGameEvent(const GameEvent& event) {
       const auto& scores = state().players.scores;
       const int best = *std::max_element(scores.begin() + 1, scores.end());
       const FinalResult result{scores[kHumanSeat] == best, scores[kHumanSeat]};
-      SavePlayerRecord(program_, withGame(LoadPlayerRecord(program_), tally_, result));
+      AddGameToRecord(program_, tally_, result);
       tally_ = {};
       controller_.hold();
       rankingOpen_ = true;
@@ -967,7 +967,7 @@ void frmMain::MnuEstadisticas_Click() {
 
 void frmMain::recordAbandonedDeals() {
   if (tally_.empty()) return;
-  SavePlayerRecord(program_, withGame(LoadPlayerRecord(program_), tally_, std::nullopt));
+  AddGameToRecord(program_, tally_, std::nullopt);
   tally_ = {};
 }
 
