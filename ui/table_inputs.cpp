@@ -47,8 +47,10 @@ TableInputs::TableInputs(frmMain& window, TableView& view, GameController& contr
   connect(&view_, &TableView::continueClicked, this, [this] { cmdContinuar_Click(); });
   connect(&view_, &TableView::bidClicked, this, [this](int bid) { cmdBazas_Click(bid); });
   connect(&view_, &TableView::cardClicked, this, [this](int image) { imgCarta_Click(image); });
-  view_.table()->installEventFilter(this);
-  view_.focusBox()->installEventFilter(this);
+  table_ = view_.table();
+  focusBox_ = view_.focusBox();
+  table_->installEventFilter(this);
+  focusBox_->installEventFilter(this);
   buildMenu();
 }
 
@@ -215,15 +217,15 @@ void TableInputs::showStatistics() {
 // ---- Keys and the hidden gesture ----
 
 bool TableInputs::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view_.focusBox() && event->type() == QEvent::KeyPress) {
+  if (watched == focusBox_ && event->type() == QEvent::KeyPress) {
     return true;  // txtFoco_KeyPress: the focus box swallows every key typed into it
   }
-  if (watched == view_.focusBox() && event->type() == QEvent::ShortcutOverride) {
+  if (watched == focusBox_ && event->type() == QEvent::ShortcutOverride) {
     // A text box claims Ctrl+Z and the like for itself; the menu's shortcuts come first.
     event->ignore();
     return true;
   }
-  if (watched == view_.table() && event->type() == QEvent::MouseButtonPress) {
+  if (watched == table_ && event->type() == QEvent::MouseButtonPress) {
     // Form_MouseDown: the reveal gesture.
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint at = mouse->position().toPoint();

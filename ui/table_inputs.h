@@ -8,7 +8,6 @@
 #include "platform/program_path.h"
 
 class QAction;
-class QMainWindow;
 class QMenu;
 
 namespace vantrel {
@@ -63,6 +62,10 @@ class TableInputs final : public QObject {
   GameController& controller_;
   Desktop& desktop_;
   ProgramPath program_;
+  // Compared with, never dereferenced, in eventFilter: the table's controls send events
+  // while they are destroyed, after the view.
+  QObject* table_ = nullptr;
+  QObject* focusBox_ = nullptr;
   QMenu* MnuGame_ = nullptr;
   QAction* hintItem_ = nullptr;
   QAction* undoItem_ = nullptr;
