@@ -2,7 +2,8 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 #include "ui/fake_desktop.h"
 #include "ui/twips.h"
