@@ -66,6 +66,14 @@ void frmMain::Form_Load() {
   // shown, so the window's own height, menu bar included, stands for it.
   view_->placeContinueButton(kClientHeight + twips(menuBar()->sizeHint().height()));
   settings_ = LoadSettings(program_);
+  preferences_ = LoadPreferences(program_);
+}
+
+void frmMain::setPreferences(const Preferences& preferences) {
+  SavePreferences(program_, preferences);
+  if (preferences == preferences_) return;
+  preferences_ = preferences;
+  emit preferencesChanged(preferences_);
 }
 
 void frmMain::centreOnScreen() {

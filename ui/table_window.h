@@ -17,6 +17,7 @@
 #include "platform/desktop.h"
 #include "platform/program_path.h"
 #include "players/computer_player.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
 #include "ui/game_controller.h"
 #include "ui/table_display.h"
@@ -44,6 +45,9 @@ class frmMain final : public QMainWindow, public GameListener {
   const GameState& state() const { return game_.state(); }
   GameController& controller() { return controller_; }
   const SettingsValues& settingsValues() const { return settings_; }
+  const Preferences& preferences() const { return preferences_; }
+  // "Juego → Preferencias…" chose these: they are saved, and whoever depends on them hears it.
+  void setPreferences(const Preferences& preferences);
   QWidget* table() const { return table_; }  // the client area below the menu bar
   TableView& view() { return *view_; }
   frmConfig& setupDialog();  // created once, hidden afterwards
@@ -76,6 +80,9 @@ class frmMain final : public QMainWindow, public GameListener {
 
   void onGameEvent(const GameEvent& event) override;
 
+ signals:
+  void preferencesChanged(const Preferences& preferences);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -90,6 +97,7 @@ class frmMain final : public QMainWindow, public GameListener {
   Desktop& desktop_;
   ProgramPath program_;
   SettingsValues settings_;
+  Preferences preferences_;
   ComputerPlayer computer_;
   Game game_;
   GameController controller_;
