@@ -118,18 +118,16 @@ GameSetup setupOf(const SimConfig& config) {
 
 // Plays game `number` from its own seed on a game of its own, so that it is the same
 // game whichever thread plays it and whatever was played before; adds it to `tally` and,
-// when `text` is given, its transcript lines to `text`.
+// when `transcript` is given, writes the game's lines there.
 void playGame(const GameSetup& setup, std::uint64_t number, std::uint64_t seed, Tally& tally,
-              std::string* text) {
+              TranscriptWriter* transcript) {
   SeededRandom random(seed);
   Game game(random);
   headless::DealRecord record;
   headless::DealRecorder recorder(game, record);
   // Only a transcript reads what the recorder hears and the score sheet's text.
-  if (text) game.setListener(&recorder);
-  game.keepScoreSheetText(text != nullptr);
-  std::optional<TranscriptWriter> transcript;
-  if (text) transcript.emplace(*text);
+  if (transcript) game.setListener(&recorder);
+  game.keepScoreSheetText(transcript != nullptr);
   // Seat 1 plays by the computer strategy too, so a deal runs to its end without input.
   ComputerPlayer computer;
   const PerSeat<SeatPlayer*> players{nullptr, &computer, &computer, &computer, &computer};
@@ -160,13 +158,13 @@ void playGame(const GameSetup& setup, std::uint64_t number, std::uint64_t seed, 
     tally.seats[s].finalScoreSum += totals[s];
     if (totals[s] == best) ++tally.seats[s].gamesWon;
   }
-  if (transcript) transcript->end(number, totals, recorder.ranking());
+  if (transcript) transcript->end(number, state, recorder.ranking());
 }
 
 // A stretch of consecutive games, played by one thread and written in its turn.
 struct Chunk {
   Tally tally;
-  std::string text;
+  TranscriptText text;
   std::string error;  // an internal error stops the run
 };
 
@@ -199,9 +197,10 @@ RunResult run(const SimConfig& config, std::uint64_t seed, std::FILE* transcript
       const std::uint64_t first = index * perChunk + 1;
       const std::uint64_t last = std::min(config.games, first + perChunk - 1);
       try {
+        TranscriptWriter writer(chunk.text);
         for (std::uint64_t g = first; g <= last; ++g) {
           const std::uint64_t gameSeed = config.replay ? *config.replay : seedOfGame(seed, g);
-          playGame(setup, g, gameSeed, chunk.tally, transcript ? &chunk.text : nullptr);
+          playGame(setup, g, gameSeed, chunk.tally, transcript ? &writer : nullptr);
         }
       } catch (const std::exception& e) {
         chunk.error = e.what();
