@@ -1,12 +1,14 @@
 #include "engine/game.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "engine/deck.h"
-#include "engine/hand.h"
 #include "engine/scoring.h"
 #include "engine/trick_rules.h"
 
@@ -17,9 +19,47 @@ namespace {
 // A uniform draw of 1..count from r in [0, 1).
 int drawOneTo(RandomSource& random, int count) {
   // Never negative, so truncation is the floor.
-  const int n = static_cast<int>(random.uniform() * count) + 1;
+  const int n = static_cast<int>(random.draw() * count) + 1;
   return std::clamp(n, 1, count);
 }
+
+// Draws looked at together when a back is hidden.
+constexpr std::size_t kLookAhead = 4;
+
+// A card's place in a sorted hand: the suits in order, each from its strongest card down,
+// 16 places a suit. A hand is then one 64-bit set of places, sorted by reading it in order.
+constexpr int kPlacesPerSuit = 16;
+constexpr int placeOf(Card c) {
+  return (toInt(c.suit) - 1) * kPlacesPerSuit + (kPlacesPerSuit - 1 - c.strength);
+}
+struct Placed {
+  Card card;
+  int image = 0;
+};
+// By card number 1..40, the card's place; by place, the card and its picture.
+struct PlaceTables {
+  std::array<std::uint8_t, kDeckSize + 1> placeOfNumber{};
+  std::array<Placed, 4 * kPlacesPerSuit> atPlace{};
+};
+const PlaceTables kPlaces = [] {
+  PlaceTables t;
+  for (int n = 1; n <= kDeckSize; ++n) {
+    const Card card = cardFromNumber(n);
+    const int place = placeOf(card);
+    t.placeOfNumber[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(place);
+    t.atPlace[static_cast<std::size_t>(place)] = Placed{card, CardImageIndex(card)};
+  }
+  return t;
+}();
+
+// A check for an empty deck after so many misses in a row: with one card left, a thousand
+// misses come once in about 10^11 draws.
+constexpr int kMissesBeforeCount = 1024;
+
+// Card numbers as bits: all 40, and the four twos.
+constexpr std::uint64_t kWholeDeck = ((std::uint64_t{1} << kDeckSize) - 1) << 1;
+constexpr std::uint64_t kTwos = (std::uint64_t{1} << 2) | (std::uint64_t{1} << 12) |
+                                (std::uint64_t{1} << 22) | (std::uint64_t{1} << 32);
 
 // The deck must hold every deal: ten each only with the twos, nine each without.
 void checkSchedule(const Schedule& schedule, bool withTwos) {
@@ -182,11 +222,12 @@ InputResult Game::playCard(int seat, int slot) {
   const Applying applying(applying_);
   auto& deal = state_.deal;
   auto& trick = state_.trick;
-  if (state_.phase != Phase::Playing || seat != trick.Turn || slot < 1 ||
-      slot > deal.CardsThisDeal || deal.Played[seat][slot]) {
+  // The seat's unplayed slots are those of its hand not yet played.
+  const SlotMask bit = slot >= 1 && slot <= kMaxCardsPerPlayer ? slotBit(slot) : 0;
+  if (state_.phase != Phase::Playing || seat != trick.Turn || (turnSlots_.unplayed & bit) == 0) {
     return InputResult::Ignored;
   }
-  if ((turnSlots_.legal & slotBit(slot)) == 0) {
+  if ((turnSlots_.legal & bit) == 0) {
     tell(GameEventKind::CardRefused, seat, slot);
     return InputResult::Refused;
   }
@@ -194,7 +235,7 @@ InputResult Game::playCard(int seat, int slot) {
   const Card card = deal.Hands[seat][slot];
   trick.TrickCards[deal.TurnPosition] = card;
   deal.Played[seat][slot] = true;
-  suitSlots_[seat][toInt(card.suit)] &= static_cast<SlotMask>(~slotBit(slot));
+  suitSlots_[seat][toInt(card.suit)] &= static_cast<SlotMask>(~bit);
   if (deal.TurnPosition == 1) {
     trick.LedSuit = card.suit;
     trick.LedStrength = card.strength;
@@ -219,7 +260,6 @@ void Game::StartDeal() {
   auto& trick = state_.trick;
 
   const bool withTwos = game.options.usarDoses;
-  RefillDeck(deal, withTwos);
 
   const int d = ++game.CurrentDeal;
   deal.CardsThisDeal = game.schedule.cardsOfDeal(d);
@@ -228,21 +268,43 @@ void Game::StartDeal() {
   const DealType type = deal.DealTypeThisDeal;
   if (d == 1 && scoreSheetText_) writeDealLabels();
 
+  // DrawCard's draws, on the deck kept as bits of card numbers until the deal is dealt.
+  // A draw that misses is followed by another: the cards taken are the numbers that hit,
+  // in order, so they are gathered without a branch on each draw.
+  std::uint64_t deck = withTwos ? kWholeDeck : kWholeDeck & ~kTwos;
+  std::array<int, kDeckSize + 1> taken{};
+  const bool drawn = (withTwos && m == 9) || m < 9;
+  const int wanted = kSeats * m + (drawn ? 1 : 0);
+  for (int got = 0, misses = 0; got < wanted;) {
+    // Never negative, so truncation is the floor.
+    const int n = static_cast<int>(random_.draw() * kDeckSize) + 1;
+    const std::uint64_t hit = deck >> n & 1;
+    deck &= ~(hit << n);
+    taken[static_cast<std::size_t>(got)] = n;
+    got += static_cast<int>(hit);
+    // Retrying on an empty deck would never end.
+    misses += static_cast<int>(hit ^ 1);
+    if (misses % kMissesBeforeCount == kMissesBeforeCount - 1 && deck == 0) {
+      throw std::logic_error("DrawCard: the deck is empty");
+    }
+  }
+  PerSeat<std::uint64_t> places{};
   for (int seat = 1; seat <= kSeats; ++seat) {
     deal.Bids[seat] = -1;
     deal.TricksWon[seat] = 0;
-    deal.Hands[seat] = {};
     deal.Played[seat] = {};
     for (int slot = 1; slot <= m; ++slot) {
-      const Card card = DrawCard(deal, random_);
-      deal.Hands[seat][slot] = card;
-      if (seat == kHumanSeat) deal.HumanCardImage[slot] = CardImageIndex(card);
+      const int n = taken[static_cast<std::size_t>((seat - 1) * m + slot - 1)];
+      places[seat] |= std::uint64_t{1} << kPlaces.placeOfNumber[static_cast<std::size_t>(n)];
     }
   }
 
   // The trump card: drawn while cards remain, else the dealer's (still Mano's) last card.
-  const Card trumpCard =
-      (withTwos && m == 9) || m < 9 ? DrawCard(deal, random_) : deal.Hands[game.Mano][m];
+  const Card trumpCard = cardFromNumber(
+      taken[static_cast<std::size_t>(drawn ? kSeats * m : (game.Mano - 1) * m + m - 1)]);
+  deal.Deck = {};
+  for (std::uint64_t rest = deck; rest != 0; rest &= rest - 1)
+    deal.Deck[std::countr_zero(rest)] = 1;
   deal.TurnedUpCard = trumpCard;
   deal.TrumpSuit = trumpCard.suit;
   deal.TrumpStrength = trumpCard.strength;
@@ -257,11 +319,30 @@ void Game::StartDeal() {
   }
   deal.TrumpShown = !noTrumpYet && type != DealType::Ciega;
 
+  // sortSeatHand's order, read from the places: only the human's hand puts its trumps
+  // first, and not in a blind deal.
   for (int seat = 1; seat <= kSeats; ++seat) {
-    sortSeatHand(deal, seat);
-    suitSlots_[seat] = {};
-    for (int slot = 1; slot <= m; ++slot) {
-      suitSlots_[seat][toInt(deal.Hands[seat][slot].suit)] |= slotBit(slot);
+    auto& hand = deal.Hands[seat];
+    SuitSlots& bySuit = suitSlots_[seat];
+    hand = {};
+    bySuit = {};
+    const bool human = seat == kHumanSeat;
+    int slot = 0;
+    const auto take = [&](std::uint64_t rest) {
+      for (; rest != 0; rest &= rest - 1) {
+        const Placed& p = kPlaces.atPlace[static_cast<std::size_t>(std::countr_zero(rest))];
+        hand[++slot] = p.card;
+        bySuit[toInt(p.card.suit)] |= slotBit(slot);
+        if (human) deal.HumanCardImage[slot] = p.image;
+      }
+    };
+    if (human && type != DealType::Ciega && deal.TrumpSuit != Suit::None) {
+      const std::uint64_t trumps = std::uint64_t{0xFFFF}
+                                   << ((toInt(deal.TrumpSuit) - 1) * kPlacesPerSuit);
+      take(places[seat] & trumps);
+      take(places[seat] & ~trumps);
+    } else {
+      take(places[seat]);
     }
   }
   deal.TricksShown = false;
@@ -283,7 +364,8 @@ void Game::StartDeal() {
   backsShown_ = {};
   for (int seat = 2; seat <= kSeats; ++seat) {
     for (int back = 1; back <= m; ++back) deal.BackShown[seat][back] = !state_.table.RevealHands;
-    backsShown_[seat] = state_.table.RevealHands ? 0 : m;
+    // Slots 1..m.
+    backsShown_[seat] = state_.table.RevealHands ? 0 : static_cast<SlotMask>(slotBit(m + 1) - 2);
   }
   lastTrick_ = {};
   tell(GameEventKind::Dealt);
@@ -357,7 +439,8 @@ void Game::nextTurn() {
   auto& deal = state_.deal;
   auto& trick = state_.trick;
   deal.TurnPosition = cardsOnTable_ + 1;
-  trick.Turn = (trick.Turn - 1 - cardsOnTable_ % kSeats + kSeats) % kSeats + 1;
+  // Turn is the leader here; 0..4 cards on the table.
+  trick.Turn = ((trick.Turn + kSeats - 1 - cardsOnTable_) & (kSeats - 1)) + 1;
   if (deal.TurnPosition == 5) {
     ResolveTrick();
     return;
@@ -373,21 +456,42 @@ void Game::nextTurn() {
 
 // A computer's hand shrinks by a random back, not the one at the card's slot.
 void Game::hideOneBack(int seat) {
-  if (seat == kHumanSeat) return;
-  auto& backs = state_.deal.BackShown[seat];
+  SlotMask& shown = backsShown_[seat];
+  if (seat == kHumanSeat || shown == 0) return;
   const int m = state_.deal.CardsThisDeal;
-  if (backsShown_[seat] == 0) return;
   int back = 0;
-  do {
-    back = drawOneTo(random_, m);
-  } while (!backs[back]);
-  backs[back] = false;
-  --backsShown_[seat];
+  for (;;) {
+    // Four draws looked at together among the numbers made ahead: the first whose back is
+    // shown is where drawing one at a time would stop, and only the draws up to it are
+    // taken. Whether a draw hits is as good as random, so no branch asks it draw by draw.
+    if (random_.aheadCount() >= kLookAhead) {
+      const double* r = random_.aheadBegin();
+      std::array<int, kLookAhead> backs{};
+      unsigned hits = 0;
+      for (std::size_t i = 0; i < kLookAhead; ++i) {
+        backs[i] = std::clamp(static_cast<int>(r[i] * m) + 1, 1, m);
+        hits |= static_cast<unsigned>(shown >> backs[i] & 1) << i;
+      }
+      if (hits != 0) {
+        const auto first = static_cast<std::size_t>(std::countr_zero(hits));
+        random_.skip(first + 1);
+        back = backs[first];
+        break;
+      }
+      random_.skip(kLookAhead);
+    } else {
+      back = drawOneTo(random_, m);
+      if ((shown & slotBit(back)) != 0) break;
+    }
+  }
+  shown &= static_cast<SlotMask>(~slotBit(back));
+  state_.deal.BackShown[seat][back] = false;
 }
 
 void Game::ResolveTrick() {
   auto& trick = state_.trick;
-  const int position = WinningPosition(trick.TrickCards, state_.deal.TrumpSuit);
+  // WinningPosition's, followed card by card.
+  const int position = winningPosition_;
   int winner = trick.TrickLeader - (position - 1);
   if (winner < 1) winner += kSeats;
   ++state_.deal.TricksWon[winner];

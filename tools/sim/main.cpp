@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "engine/game.h"
-#include "engine/turns.h"
 #include "engine/utf8_text.h"
 #include "headless/deal_record.h"
 #include "platform/random.h"
@@ -116,6 +115,42 @@ GameSetup setupOf(const SimConfig& config) {
   return setup;
 }
 
+// runUntilInput with the computer strategy in every seat, seat 1 too, so the deal runs to
+// its end: the same answers handed in as the same inputs, asked of the strategy without a
+// virtual call each.
+void playDeal(Game& game) {
+  ComputerPlayer computer;
+  const GameState& state = game.state();
+  for (;;) {
+    InputResult result = InputResult::Applied;
+    switch (state.phase) {
+      case Phase::Bidding: {
+        const int seat = state.deal.Bidder;
+        const BidChoice choice = computer.bid(SeatView(state, seat));
+        result = game.bid(seat, choice.bid, choice.preferredTrump);
+        break;
+      }
+      case Phase::NamingTrump: {
+        const int seat = state.deal.AuctionWinner;
+        result = game.nameTrump(seat, computer.nameTrump(SeatView(state, seat)));
+        break;
+      }
+      case Phase::Playing: {
+        const int seat = state.trick.Turn;
+        result = game.playCard(seat, computer.chooseCard(SeatView(state, seat, game.turnSlots())));
+        break;
+      }
+      case Phase::TrickComplete:
+      case Phase::DealScored:
+        game.advance();
+        break;
+      default:
+        return;
+    }
+    if (result != InputResult::Applied) throw std::logic_error("the strategy broke a rule");
+  }
+}
+
 // Plays game `number` from its own seed on a game of its own, so that it is the same
 // game whichever thread plays it and whatever was played before; adds it to `tally` and,
 // when `transcript` is given, writes the game's lines there.
@@ -128,9 +163,6 @@ void playGame(const GameSetup& setup, std::uint64_t number, std::uint64_t seed, 
   // Only a transcript reads what the recorder hears and the score sheet's text.
   if (transcript) game.setListener(&recorder);
   game.keepScoreSheetText(transcript != nullptr);
-  // Seat 1 plays by the computer strategy too, so a deal runs to its end without input.
-  ComputerPlayer computer;
-  const PerSeat<SeatPlayer*> players{nullptr, &computer, &computer, &computer, &computer};
 
   const GameState& state = game.state();
   game.beginGame(setup);
@@ -141,7 +173,7 @@ void playGame(const GameSetup& setup, std::uint64_t number, std::uint64_t seed, 
     const PerSeat<int> before = state.players.scores;
     record.clear();
     game.advance();
-    runUntilInput(game, players);
+    playDeal(game);
     if (state.game.CurrentDeal != dealBefore + 1 ||
         state.trick.TricksPlayed != state.deal.CardsThisDeal) {
       throw std::logic_error("the engine stopped in the middle of a deal");
