@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -51,10 +52,6 @@ const PlaceTables kPlaces = [] {
   }
   return t;
 }();
-
-// A check for an empty deck after so many misses in a row: with one card left, a thousand
-// misses come once in about 10^11 draws.
-constexpr int kMissesBeforeCount = 1024;
 
 // Card numbers as bits: all 40, and the four twos.
 constexpr std::uint64_t kWholeDeck = ((std::uint64_t{1} << kDeckSize) - 1) << 1;
@@ -275,18 +272,15 @@ void Game::StartDeal() {
   std::array<int, kDeckSize + 1> taken{};
   const bool drawn = (withTwos && m == 9) || m < 9;
   const int wanted = kSeats * m + (drawn ? 1 : 0);
-  for (int got = 0, misses = 0; got < wanted;) {
+  // Drawing from an empty deck would never end.
+  if (wanted > std::popcount(deck)) throw std::logic_error("DrawCard: the deck is empty");
+  for (int got = 0; got < wanted;) {
     // Never negative, so truncation is the floor.
     const int n = static_cast<int>(random_.draw() * kDeckSize) + 1;
     const std::uint64_t hit = deck >> n & 1;
     deck &= ~(hit << n);
     taken[static_cast<std::size_t>(got)] = n;
     got += static_cast<int>(hit);
-    // Retrying on an empty deck would never end.
-    misses += static_cast<int>(hit ^ 1);
-    if (misses % kMissesBeforeCount == kMissesBeforeCount - 1 && deck == 0) {
-      throw std::logic_error("DrawCard: the deck is empty");
-    }
   }
   PerSeat<std::uint64_t> places{};
   for (int seat = 1; seat <= kSeats; ++seat) {
@@ -363,7 +357,7 @@ void Game::StartDeal() {
   deal.BackShown = {};
   backsShown_ = {};
   for (int seat = 2; seat <= kSeats; ++seat) {
-    for (int back = 1; back <= m; ++back) deal.BackShown[seat][back] = !state_.table.RevealHands;
+    std::fill_n(deal.BackShown[seat].begin() + 1, m, !state_.table.RevealHands);
     // Slots 1..m.
     backsShown_[seat] = state_.table.RevealHands ? 0 : static_cast<SlotMask>(slotBit(m + 1) - 2);
   }
@@ -469,7 +463,8 @@ void Game::hideOneBack(int seat) {
       std::array<int, kLookAhead> backs{};
       unsigned hits = 0;
       for (std::size_t i = 0; i < kLookAhead; ++i) {
-        backs[i] = std::clamp(static_cast<int>(r[i] * m) + 1, 1, m);
+        // drawOneTo's without its clamp: r < 1 never reaches m + 1.
+        backs[i] = static_cast<int>(r[i] * m) + 1;
         hits |= static_cast<unsigned>(shown >> backs[i] & 1) << i;
       }
       if (hits != 0) {
@@ -545,16 +540,47 @@ void Game::ScoreDeal() {
   tell(GameEventKind::DealScored);
 }
 
+// scoreDealLines' text, written from the numbers rather than read back from the line: the
+// sheet's totals are the scores. Into the lines' own strings, which keep their room.
 void Game::writeScoreLines(const PerSeat<int>& points) {
   auto& game = state_.game;
   const auto d = static_cast<std::size_t>(game.CurrentDeal);
   if (game.ScoreLines.size() < d + 2) game.ScoreLines.resize(d + 2);
-  const std::string nextLabel = game.CurrentDeal == game.schedule.mintManos
-                                    ? std::string(kLabelWidth, ' ')
-                                    : game.ScoreLines[d + 1].substr(0, kLabelWidth);
-  ScoredLines lines = scoreDealLines(game.ScoreLines[d], nextLabel, points);
-  game.ScoreLines[d] = std::move(lines.entryLine);
-  game.ScoreLines[d + 1] = std::move(lines.totalsLine);
+  std::string& entry = game.ScoreLines[d];
+  std::string& totals = game.ScoreLines[d + 1];
+  const auto labelOf = [](const std::string& line) {
+    std::array<char, kLabelWidth> label{};
+    label.fill(' ');
+    std::copy_n(line.begin(), std::min<std::size_t>(line.size(), kLabelWidth), label.begin());
+    return label;
+  };
+  // Each line is made whole, then assigned: an int and its sign take at most 11
+  // characters, so a column 23 at most.
+  constexpr std::size_t kMostLine = kLabelWidth + kSeats * 24;
+  std::array<char, kMostLine> entryText{};
+  std::array<char, kMostLine> totalsText{};
+  const std::array<char, kLabelWidth> label = labelOf(entry);
+  const std::array<char, kLabelWidth> next =
+      game.CurrentDeal == game.schedule.mintManos ? labelOf({}) : labelOf(totals);
+  char* e = std::copy(label.begin(), label.end(), entryText.data());
+  char* t = std::copy(next.begin(), next.end(), totalsText.data());
+  // scoreColumn of a text of ASCII digits and signs: padded to its width, or one space after.
+  const auto pad = [](char* column, char* end) {
+    const auto size = static_cast<std::size_t>(end - column);
+    const std::size_t spaces = size < kColumnWidth ? kColumnWidth - size : 1;
+    return std::fill_n(end, spaces, ' ');
+  };
+  for (std::size_t seat = 1; seat <= kSeats; ++seat) {
+    const int after = state_.players.scores[seat];
+    char* column = e;
+    e = std::to_chars(e, entryText.data() + kMostLine, after - points[seat]).ptr;
+    if (points[seat] > 0) *e++ = '+';
+    e = pad(column, std::to_chars(e, entryText.data() + kMostLine, points[seat]).ptr);
+    column = t;
+    t = pad(column, std::to_chars(t, totalsText.data() + kMostLine, after).ptr);
+  }
+  entry.assign(entryText.data(), e);
+  totals.assign(totalsText.data(), t);
 }
 
 void Game::finishDeal() {

@@ -171,7 +171,7 @@ void playGame(const GameSetup& setup, std::uint64_t number, std::uint64_t seed, 
     const int dealer = state.game.Mano;
     const int dealBefore = state.game.CurrentDeal;
     const PerSeat<int> before = state.players.scores;
-    record.clear();
+    if (transcript) record.clear();
     game.advance();
     playDeal(game);
     if (state.game.CurrentDeal != dealBefore + 1 ||
@@ -334,11 +334,9 @@ int main(int argc, char** argv) {
       return kExitFailure;
     }
   }
-  // A large buffer for a file; standard output keeps its own, which must outlive main.
-  std::vector<char> buffer(std::size_t{1} << 20);
-  if (transcriptFile && !toStdout) {
-    std::setvbuf(transcriptFile, buffer.data(), _IOFBF, buffer.size());
-  }
+  // A file is written a chunk of games at a time, straight from the chunk's text: no
+  // buffer to copy it through. Standard output keeps its own.
+  if (transcriptFile && !toStdout) std::setvbuf(transcriptFile, nullptr, _IONBF, 0);
 
   const std::uint64_t seed = config.seed.value_or(seedFromClock());
   RunResult result;
@@ -346,7 +344,6 @@ int main(int argc, char** argv) {
     result = run(config, seed, transcriptFile);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vantrel-sim: internal error: %s\n", e.what());
-    // Closed here: exit would otherwise flush it through the buffer freed on return.
     if (transcriptFile && !toStdout) std::fclose(transcriptFile);
     return kExitFailure;
   }

@@ -6,9 +6,6 @@
 #include <cstring>
 #include <string_view>
 #include <utility>
-#include <vector>
-
-#include "engine/scoring.h"
 
 namespace vantrel::sim {
 
@@ -85,7 +82,12 @@ class Cursor {
   // Room: 6 bytes a byte of `s` (\u00XX) and the quotes.
   void text(std::string_view s) {
     raw('"');
+    // Eight bytes at a time while none needs escaping: the sheet's lines never do.
     std::size_t start = 0;
+    while (start + 8 <= s.size() && plain(s.data() + start)) start += 8;
+    copy(s.substr(0, start));
+    s = s.substr(start);
+    start = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
       const auto ch = static_cast<unsigned char>(s[i]);
       if (ch >= 0x20 && ch != '"' && ch != '\\') continue;
@@ -120,6 +122,19 @@ class Cursor {
   }
 
  private:
+  // Whether none of the eight bytes at `p` is a control character, '"' or '\\': each
+  // test finds whether any byte is below a bound or equals a value, bytes of UTF-8 included.
+  static bool plain(const char* p) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHigh = 0x8080808080808080;
+    std::uint64_t v = 0;
+    std::memcpy(&v, p, sizeof v);
+    const auto below = [](std::uint64_t x, std::uint64_t bound) {
+      return (x - kOnes * bound) & ~x & kHigh;
+    };
+    return (below(v, 0x20) | below(v ^ (kOnes * '"'), 1) | below(v ^ (kOnes * '\\'), 1)) == 0;
+  }
+
   void copy(std::string_view s) {
     std::memcpy(p_, s.data(), s.size());
     p_ += s.size();
@@ -135,7 +150,8 @@ constexpr std::size_t textRoom(std::string_view s) {
 }  // namespace
 
 char* TranscriptText::room(std::size_t most) {
-  constexpr std::size_t kFirstCapacity = std::size_t{1} << 18;
+  // A chunk of games fits without growing, but for long schedules.
+  constexpr std::size_t kFirstCapacity = std::size_t{1} << 20;
   if (size_ + most > capacity_) {
     const std::size_t capacity = std::max({kFirstCapacity, 2 * capacity_, size_ + most});
     // Left uncleared: nothing reads a byte before it is written.
@@ -299,9 +315,12 @@ void TranscriptWriter::deal(std::uint64_t game, const GameState& state,
 }
 
 void TranscriptWriter::end(std::uint64_t game, const GameState& state, const std::string& ranking) {
-  const std::vector<std::string> sheet = scoreSheetLines(state.game.ScoreLines);
+  // scoreSheetLines' lines: up to the first empty one.
+  const auto& lines = state.game.ScoreLines;
+  const std::size_t count = static_cast<std::size_t>(
+      std::find(lines.begin(), lines.end(), std::string{}) - lines.begin());
   std::size_t most = 128 + 4 * kNumberRoom + textRoom(ranking);
-  for (const std::string& line : sheet) most += textRoom(line) + 1;
+  for (std::size_t i = 0; i < count; ++i) most += textRoom(lines[i]) + 1;
   Cursor out(out_.room(most));
   out.raw("{\"event\":\"end\",\"game\":");
   out.unsignedNumber(game);
@@ -310,9 +329,9 @@ void TranscriptWriter::end(std::uint64_t game, const GameState& state, const std
   out.raw(",\"ranking\":");
   out.text(ranking);
   out.raw(",\"score_sheet\":[");
-  for (std::size_t i = 0; i < sheet.size(); ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     if (i > 0) out.raw(',');
-    out.text(sheet[i]);
+    out.text(lines[i]);
   }
   out.raw("]}\n");
   out_.setEnd(out.end());
