@@ -9,7 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/deck.h"
 #include "engine/scoring.h"
 #include "engine/trick_rules.h"
 
@@ -24,8 +23,9 @@ int drawOneTo(RandomSource& random, int count) {
   return std::clamp(n, 1, count);
 }
 
-// Draws looked at together when a back is hidden.
-constexpr std::size_t kLookAhead = 4;
+// Draws looked at together when a back is hidden: more cost more work when the first hits,
+// which it mostly does.
+constexpr std::size_t kLookAhead = 2;
 
 // A card's place in a sorted hand: the suits in order, each from its strongest card down,
 // 16 places a suit. A hand is then one 64-bit set of places, sorted by reading it in order.
@@ -274,13 +274,25 @@ void Game::StartDeal() {
   const int wanted = kSeats * m + (drawn ? 1 : 0);
   // Drawing from an empty deck would never end.
   if (wanted > std::popcount(deck)) throw std::logic_error("DrawCard: the deck is empty");
-  for (int got = 0; got < wanted;) {
+  // The numbers made ahead are read where they lie, and taken together once counted.
+  const auto take = [&](double r, int got) {
     // Never negative, so truncation is the floor.
-    const int n = static_cast<int>(random_.draw() * kDeckSize) + 1;
+    const int n = static_cast<int>(r * kDeckSize) + 1;
     const std::uint64_t hit = deck >> n & 1;
     deck &= ~(hit << n);
     taken[static_cast<std::size_t>(got)] = n;
-    got += static_cast<int>(hit);
+    return got + static_cast<int>(hit);
+  };
+  for (int got = 0; got < wanted;) {
+    const double* ahead = random_.aheadBegin();
+    const std::size_t count = random_.aheadCount();
+    if (count == 0) {
+      got = take(random_.draw(), got);
+      continue;
+    }
+    std::size_t used = 0;
+    for (; used < count && got < wanted; ++used) got = take(ahead[used], got);
+    random_.skip(used);
   }
   PerSeat<std::uint64_t> places{};
   for (int seat = 1; seat <= kSeats; ++seat) {
@@ -455,9 +467,9 @@ void Game::hideOneBack(int seat) {
   const int m = state_.deal.CardsThisDeal;
   int back = 0;
   for (;;) {
-    // Four draws looked at together among the numbers made ahead: the first whose back is
-    // shown is where drawing one at a time would stop, and only the draws up to it are
-    // taken. Whether a draw hits is as good as random, so no branch asks it draw by draw.
+    // Draws looked at together among the numbers made ahead: the first whose back is shown
+    // is where drawing one at a time would stop, and only the draws up to it are taken.
+    // Whether a draw hits is as good as random, so no branch asks it draw by draw.
     if (random_.aheadCount() >= kLookAhead) {
       const double* r = random_.aheadBegin();
       std::array<int, kLookAhead> backs{};
