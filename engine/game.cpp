@@ -269,7 +269,7 @@ void Game::StartDeal() {
   // A draw that misses is followed by another: the cards taken are the numbers that hit,
   // in order, so they are gathered without a branch on each draw.
   std::uint64_t deck = withTwos ? kWholeDeck : kWholeDeck & ~kTwos;
-  std::array<int, kDeckSize + 1> taken{};
+  std::array<int, kDeckSize + 1> taken;  // read only where written
   const bool drawn = (withTwos && m == 9) || m < 9;
   const int wanted = kSeats * m + (drawn ? 1 : 0);
   // Drawing from an empty deck would never end.
@@ -279,7 +279,7 @@ void Game::StartDeal() {
     // Never negative, so truncation is the floor.
     const int n = static_cast<int>(r * kDeckSize) + 1;
     const std::uint64_t hit = deck >> n & 1;
-    deck &= ~(hit << n);
+    deck ^= hit << n;
     taken[static_cast<std::size_t>(got)] = n;
     return got + static_cast<int>(hit);
   };
