@@ -584,10 +584,14 @@ void Game::writeScoreLines(const PerSeat<int>& points) {
   };
   for (std::size_t seat = 1; seat <= kSeats; ++seat) {
     const int after = state_.players.scores[seat];
+    // The points with their sign, "+" for a gain.
+    std::array<char, 12> change{'+'};
+    char* changeEnd = std::to_chars(change.data() + (points[seat] > 0 ? 1 : 0),
+                                    change.data() + change.size(), points[seat])
+                          .ptr;
     char* column = e;
     e = std::to_chars(e, entryText.data() + kMostLine, after - points[seat]).ptr;
-    if (points[seat] > 0) *e++ = '+';
-    e = pad(column, std::to_chars(e, entryText.data() + kMostLine, points[seat]).ptr);
+    e = pad(column, std::copy(change.data(), changeEnd, e));
     column = t;
     t = pad(column, std::to_chars(t, totalsText.data() + kMostLine, after).ptr);
   }
