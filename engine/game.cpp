@@ -215,7 +215,9 @@ InputResult Game::nameTrump(int seat, Suit suit) {
   return InputResult::Applied;
 }
 
-InputResult Game::playCard(int seat, int slot) {
+// A card's whole step in one body, the back hidden and the next seat's legal set found
+// included: the step a game takes most, up to forty times a deal.
+[[gnu::flatten]] InputResult Game::playCard(int seat, int slot) {
   const Applying applying(applying_);
   auto& deal = state_.deal;
   auto& trick = state_.trick;

@@ -117,8 +117,8 @@ GameSetup setupOf(const SimConfig& config) {
 
 // runUntilInput with the computer strategy in every seat, seat 1 too, so the deal runs to
 // its end: the same answers handed in as the same inputs, asked of the strategy without a
-// virtual call each.
-void playDeal(Game& game) {
+// virtual call each, and the whole deal compiled as one body.
+[[gnu::flatten]] void playDeal(Game& game) {
   ComputerPlayer computer;
   const GameState& state = game.state();
   for (;;) {
