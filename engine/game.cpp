@@ -194,6 +194,7 @@ InputResult Game::playCard(int seat, int slot) {
   const Card card = deal.Hands[seat][slot];
   trick.TrickCards[deal.TurnPosition] = card;
   deal.Played[seat][slot] = true;
+  deal.CardsByTrick[trick.TricksPlayed + 1][seat] = card;
   suitSlots_[seat][toInt(card.suit)] &= static_cast<SlotMask>(~slotBit(slot));
   if (deal.TurnPosition == 1) {
     trick.LedSuit = card.suit;
@@ -270,6 +271,7 @@ void Game::StartDeal() {
   game.Mano = nextSeat(game.Mano);
   trick.TrickLeader = game.Mano;
   trick.TricksPlayed = 0;
+  deal.CardsByTrick = {};
   deal.BidTotal = 0;
   // An abandoned deal may have left a trick open.
   trick.HasPlayed = {};

@@ -4,6 +4,10 @@ namespace vantrel {
 
 constexpr double kSecondsPerDay = 86400.0;
 
+// The processor time the calling thread has used, in seconds: what a computation costs,
+// whatever else the machine runs.
+double threadCpuSeconds();
+
 // Seconds since local midnight.
 double timeOfDay();
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cinttypes>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <exception>
@@ -21,8 +22,10 @@
 #include "engine/turns.h"
 #include "engine/utf8_text.h"
 #include "headless/deal_record.h"
+#include "platform/clock.h"
 #include "platform/random.h"
 #include "players/computer_player.h"
+#include "players/difficult_player.h"
 #include "sim_args.h"
 #include "transcript.h"
 
@@ -55,9 +58,12 @@ struct SeatStats {
 struct Tally {
   std::array<SeatStats, kSeats + 1> seats{};
   std::uint64_t deals = 0;
+  // Processor milliseconds of each decision of a "Difícil" seat; only their order varies.
+  std::vector<double> decisionMs;
 
   void add(const Tally& other) {
     deals += other.deals;
+    decisionMs.insert(decisionMs.end(), other.decisionMs.begin(), other.decisionMs.end());
     for (std::size_t s = 1; s <= kSeats; ++s) {
       seats[s].finalScoreSum += other.seats[s].finalScoreSum;
       seats[s].exactBids += other.seats[s].exactBids;
@@ -107,6 +113,36 @@ class Progress {
   bool shown_ = false;
 };
 
+// A seat's player with the processor time of each of its decisions kept.
+class TimedPlayer final : public SeatPlayer {
+ public:
+  TimedPlayer(SeatPlayer& player, std::vector<double>& ms) : player_(player), ms_(ms) {}
+  BidChoice bid(const SeatView& view) override {
+    const double start = threadCpuSeconds();
+    const BidChoice answer = player_.bid(view);
+    kept(start);
+    return answer;
+  }
+  int chooseCard(const SeatView& view) override {
+    const double start = threadCpuSeconds();
+    const int answer = player_.chooseCard(view);
+    kept(start);
+    return answer;
+  }
+  Suit nameTrump(const SeatView& view) override {
+    const double start = threadCpuSeconds();
+    const Suit answer = player_.nameTrump(view);
+    kept(start);
+    return answer;
+  }
+
+ private:
+  void kept(double start) { ms_.push_back(1000.0 * (threadCpuSeconds() - start)); }
+
+  SeatPlayer& player_;
+  std::vector<double>& ms_;
+};
+
 GameSetup setupOf(const SimConfig& config) {
   GameSetup setup;
   setup.names = config.names;
@@ -119,8 +155,8 @@ GameSetup setupOf(const SimConfig& config) {
 // Plays game `number` from its own seed on a game of its own, so that it is the same
 // game whichever thread plays it and whatever was played before; adds it to `tally` and,
 // when `text` is given, its transcript lines to `text`.
-void playGame(const GameSetup& setup, std::uint64_t number, std::uint64_t seed, Tally& tally,
-              std::string* text) {
+void playGame(const GameSetup& setup, const std::string& levels, std::uint64_t number,
+              std::uint64_t seed, Tally& tally, std::string* text) {
   SeededRandom random(seed);
   Game game(random);
   headless::DealRecord record;
@@ -132,7 +168,13 @@ void playGame(const GameSetup& setup, std::uint64_t number, std::uint64_t seed, 
   if (text) transcript.emplace(*text);
   // Seat 1 plays by the computer strategy too, so a deal runs to its end without input.
   ComputerPlayer computer;
-  const PerSeat<SeatPlayer*> players{nullptr, &computer, &computer, &computer, &computer};
+  // The searcher draws from the game's seed, never from the game's random source.
+  DifficultPlayer difficult(seed);
+  TimedPlayer timed(difficult, tally.decisionMs);
+  PerSeat<SeatPlayer*> players{nullptr, &computer, &computer, &computer, &computer};
+  for (std::size_t s = 1; s <= kSeats; ++s) {
+    if (levels[s - 1] == 'D') players[s] = &timed;
+  }
 
   const GameState& state = game.state();
   game.beginGame(setup);
@@ -201,7 +243,8 @@ RunResult run(const SimConfig& config, std::uint64_t seed, std::FILE* transcript
       try {
         for (std::uint64_t g = first; g <= last; ++g) {
           const std::uint64_t gameSeed = config.replay ? *config.replay : seedOfGame(seed, g);
-          playGame(setup, g, gameSeed, chunk.tally, transcript ? &chunk.text : nullptr);
+          playGame(setup, config.levels, g, gameSeed, chunk.tally,
+                   transcript ? &chunk.text : nullptr);
         }
       } catch (const std::exception& e) {
         chunk.error = e.what();
@@ -274,6 +317,17 @@ void printSummary(std::FILE* out, const SimConfig& config, std::uint64_t seed,
     std::fprintf(out, "%-4d  %s %10.2f  %9.1f%%  %9" PRIu64 "\n", seat,
                  utf8PadRight(config.names[static_cast<std::size_t>(seat)], 8).c_str(),
                  static_cast<double>(s.finalScoreSum) / games, exact, s.gamesWon);
+  }
+  if (!r.decisionMs.empty()) {
+    std::vector<double> ms = r.decisionMs;
+    std::sort(ms.begin(), ms.end());
+    // Nearest rank.
+    const auto at = [&ms](double share) {
+      const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(ms.size())));
+      return ms[std::clamp<std::size_t>(rank, 1, ms.size()) - 1];
+    };
+    std::fprintf(out, "decision time: %zu decisions, processor ms p50 %.2f p99 %.2f max %.2f\n",
+                 ms.size(), at(0.50), at(0.99), ms.back());
   }
   const double perSecond = run.seconds > 0 ? static_cast<double>(r.deals) / run.seconds : 0.0;
   std::fprintf(out, "deals per second: %.0f\n", perSecond);
