@@ -539,6 +539,12 @@ SeatSnapshot snapshotOf(const SeatView& view, SeatSnapshot::Ask ask) {
   return s;
 }
 
+bool mayHold(const SeatSnapshot& snapshot, int seat, Card card) {
+  const Knowledge k = knowledgeOf(snapshot);
+  if (seat == k.pinnedSeat && card == k.pinned) return true;
+  return (k.pool & ~k.cannotHold[seat] & bitOf(card)) != 0;
+}
+
 std::uint64_t decisionSeed(std::uint64_t gameSeed, const SeatSnapshot& s) {
   int step = 0;
   if (s.ask == SeatSnapshot::Ask::Trump) step = 1;

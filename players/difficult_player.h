@@ -45,6 +45,11 @@ struct SeatSnapshot {
 
 SeatSnapshot snapshotOf(const SeatView& view, SeatSnapshot::Ask ask);
 
+// Whether `seat`, another than the snapshot's, may hold `card` by what the table has
+// shown: the cards seen, the suits it did not follow, the tricks it did not beat when the
+// rules would have made it, the turned-up card in the dealer's hand.
+bool mayHold(const SeatSnapshot& snapshot, int seat, Card card);
+
 struct SearchBudget {
   int bidWorlds = 100;
   int cardWorlds = 100;
