@@ -1,9 +1,10 @@
 // The "Difícil" player's strength, paired on the same deals: each game is played twice
 // from the same seed, once with one Difícil seat against three rule-table computers and
 // once with the rule table in all four seats, the Difícil seat going round the table
-// from game to game. The deals are the same in both, since the game's random source
-// draws the same whatever the seats choose. Prints the points a game over the rule table
-// in the same seat, the games won, the exact bids, each with a 95% interval, and the
+// from game to game. The deals are the same in both: the hands are dealt face up, so the
+// game's random source hides no random card backs, whose draws would follow the order of
+// play, and draws only the dealer and the cards; the bench checks it. Prints the points a game over
+// the rule table in the same seat, the games won, the exact bids, each with a 95% interval, and the
 // processor time of the Difícil decisions.
 //   vantrel-strength [--games N] [--game-type T] [--options XXXX] [--seed S] [--jobs J]
 //                    [--bid-worlds N] [--card-worlds N] [--tries N] [--no-inference]
@@ -70,12 +71,14 @@ struct Outcome {
   bool won = false;  // alone or tied at the top
   int exact = 0;
   int deals = 0;
+  std::vector<PerSeat<PerSlot<Card>>> hands;
 };
 
 Outcome play(const GameSetup& setup, std::uint64_t seed, int seat, SeatPlayer* special) {
   SeededRandom random(seed);
   Game game(random);
   game.keepScoreSheetText(false);
+  game.revealGesture();
   ComputerPlayer computer;
   PerSeat<SeatPlayer*> players{nullptr, &computer, &computer, &computer, &computer};
   if (special) players[static_cast<std::size_t>(seat)] = special;
@@ -84,6 +87,7 @@ Outcome play(const GameSetup& setup, std::uint64_t seed, int seat, SeatPlayer* s
   Outcome out;
   while (s.phase != Phase::GameOver) {
     game.advance();
+    out.hands.push_back(s.deal.Hands);
     runUntilInput(game, players);  // to the next deal's announcement, or the end
     ++out.deals;
     if (s.deal.Bids[seat] == s.deal.TricksWon[seat]) ++out.exact;
@@ -164,6 +168,7 @@ int run(int argc, char** argv) {
   std::vector<Paired> results(games);
   std::vector<std::vector<float>> times(static_cast<std::size_t>(jobs));
   std::atomic<std::uint64_t> next{0};
+  std::atomic<std::uint64_t> unpaired{0};
   const auto work = [&](std::size_t job) {
     for (std::uint64_t g; (g = next.fetch_add(1)) < games;) {
       const std::uint64_t gameSeed = seedOfGame(seed, g + 1);
@@ -172,6 +177,9 @@ int run(int argc, char** argv) {
       TimedPlayer timed(difficult, times[job]);
       results[g].difficult = play(setup, gameSeed, seat, &timed);
       results[g].normal = play(setup, gameSeed, seat, nullptr);
+      if (results[g].difficult.hands != results[g].normal.hands) unpaired.fetch_add(1);
+      results[g].difficult.hands.clear();
+      results[g].normal.hands.clear();
     }
   };
   const double start = timeOfDay();
@@ -180,6 +188,11 @@ int run(int argc, char** argv) {
   for (std::thread& t : threads) t.join();
   const double seconds = secondsBetween(start, timeOfDay());
 
+  if (unpaired != 0) {
+    std::fprintf(stderr, "vantrel-strength: %llu games were not dealt the same both times\n",
+                 static_cast<unsigned long long>(unpaired.load()));
+    return 1;
+  }
   const auto n = static_cast<double>(games);
   double sum = 0;
   double sumSquares = 0;
