@@ -61,7 +61,8 @@ install: bootstrap
 
 # The engine's speed; the simulator's on one core and on every core; start-up and memory
 # against the least window of the table's kind, each started in turn on a private virtual
-# display; the first deal and the longest frame of a whole game at the table, three times.
+# display; the first deal and the longest frame of a whole game at the table, three times;
+# the Difícil player against the rule table on the same deals, in each ready-made game type.
 bench: build
 	@$(BUILD_DIR)/vantrel-bench
 	@bench/sim-speed $(BUILD_DIR)/vantrel-sim $(JOBS)
@@ -73,6 +74,9 @@ bench: build
 	  XDG_RUNTIME_DIR=$(abspath $(BUILD_DIR))/xdg-runtime xvfb-run -a -s "-screen 0 1280x1024x24" \
 	    env QT_QPA_PLATFORM=xcb $(BUILD_DIR)/vantrel-frame-bench 2>/dev/null | sed "s/^/game $$run: /"; \
 	done
+	@$(BUILD_DIR)/vantrel-strength --game-type 0 --games 2000 --jobs $(JOBS)
+	@$(BUILD_DIR)/vantrel-strength --game-type 1 --games 500 --jobs $(JOBS)
+	@$(BUILD_DIR)/vantrel-strength --game-type 2 --games 500 --jobs $(JOBS)
 
 # Each harness for FUZZ_SECONDS, from the checked-in seeds; new inputs go to a working
 # corpus in the build folder, a finding (crash-*, leak-*, timeout-*) to the build folder,

@@ -8,6 +8,7 @@
 // processor time of the Difícil decisions.
 //   vantrel-strength [--games N] [--game-type T] [--options XXXX] [--seed S] [--jobs J]
 //                    [--bid-worlds N] [--card-worlds N] [--tries N] [--no-inference]
+//                    [--no-play-inference]
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -147,6 +148,8 @@ int run(int argc, char** argv) {
       budget.triesPerWorld = std::stoi(value());
     } else if (a == "--no-inference") {
       budget.bidInference = false;
+    } else if (a == "--no-play-inference") {
+      budget.playInference = false;
     } else {
       std::fprintf(stderr, "vantrel-strength: unknown argument %s\n", a.c_str());
       return 2;

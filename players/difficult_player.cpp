@@ -35,6 +35,19 @@ constexpr CardSet suitAbove(Suit s, Strength strength) {
   if (s == Suit::None) return 0;
   return suitSet(s) & ~(((CardSet{1} << strength) - 1) << ((toInt(s) - 1) * 10));
 }
+// The cards of `s` weaker than `strength`.
+constexpr CardSet suitBelow(Suit s, Strength strength) {
+  if (s == Suit::None || strength <= 1) return 0;
+  return suitSet(s) & (((CardSet{1} << (strength - 1)) - 1) << ((toInt(s) - 1) * 10));
+}
+constexpr CardSet anySuitAbove(Strength strength) {
+  return suitAbove(Suit::Bastos, strength) | suitAbove(Suit::Copas, strength) |
+         suitAbove(Suit::Espadas, strength) | suitAbove(Suit::Oros, strength);
+}
+constexpr CardSet anySuitBelow(Strength strength) {
+  return suitBelow(Suit::Bastos, strength) | suitBelow(Suit::Copas, strength) |
+         suitBelow(Suit::Espadas, strength) | suitBelow(Suit::Oros, strength);
+}
 constexpr CardSet kTwos = bitOf({Suit::Bastos, 1}) | bitOf({Suit::Copas, 1}) |
                           bitOf({Suit::Espadas, 1}) | bitOf({Suit::Oros, 1});
 constexpr CardSet kDeck = (CardSet{1} << kDeckSize) - 1;
@@ -90,6 +103,59 @@ void learnFrom(const TrickView& trick, Card card, CardSet& cannotHold) {
   }
 }
 
+// What a card says about the hand it came from if the seat plays by the rule strategy
+// (highest or lowest card by whether it still needs tricks), beyond what the rules prove.
+// Only what holds whichever branch the strategy took; ties between suits prove nothing.
+void learnFromStrategy(const TrickView& trick, Card card, bool needsTricks, bool lastNeeded,
+                       CardSet& cannotHold) {
+  const Suit trump = trick.trump;
+  const CardSet trumps = suitSet(trump);
+  if (trick.position == 1) {
+    if (trump == Suit::None) {
+      cannotHold |= needsTricks ? anySuitAbove(card.strength) : anySuitBelow(card.strength);
+    } else if (!needsTricks) {
+      // The lowest trump, or without trumps the lowest card.
+      cannotHold |= card.suit == trump ? suitBelow(trump, card.strength)
+                                       : trumps | anySuitBelow(card.strength);
+    } else if (lastNeeded) {
+      // With two trumps the lowest of them, else the highest card of another suit.
+      if (card.suit != trump) cannotHold |= anySuitAbove(card.strength) & ~trumps;
+    } else if (card.suit != trump) {
+      cannotHold |= anySuitAbove(card.strength) & ~trumps;
+    } else {
+      // A trump led for tricks: nothing else to lead.
+      cannotHold |= ~trumps | suitAbove(trump, card.strength);
+    }
+    return;
+  }
+  const bool wins = WouldWinTrick(trick, card);
+  if (card.suit == trick.led) {
+    if (needsTricks) {
+      cannotHold |= suitAbove(card.suit, card.strength);
+    } else if (!wins) {
+      cannotHold |= suitBelow(card.suit, card.strength);
+    } else if (trick.winning.suit == card.suit) {
+      cannotHold |=
+          suitBelow(card.suit, card.strength) & suitAbove(card.suit, trick.winning.strength);
+    } else {
+      cannotHold |= suitBelow(card.suit, card.strength);
+    }
+    return;
+  }
+  if (trump != Suit::None && card.suit == trump) {
+    if (!needsTricks) {
+      cannotHold |= suitAbove(trump, card.strength);
+    } else if (wins && trick.winning.suit == trump) {
+      cannotHold |= suitBelow(trump, card.strength) & suitAbove(trump, trick.winning.strength);
+    } else {
+      cannotHold |= suitBelow(trump, card.strength);
+    }
+    return;
+  }
+  // A discard: the strategy would have trumped with any trump.
+  cannotHold |= trumps | (needsTricks ? anySuitBelow(card.strength) : anySuitAbove(card.strength));
+}
+
 // What the seat knows of where the cards it cannot see may be.
 struct Knowledge {
   int me = 0;
@@ -100,7 +166,8 @@ struct Knowledge {
   bool turnedUpFromDeck = false;
   CardSet pool = 0;  // the cards that may lie in another hand or in the deck
   PerSeat<int> need{};
-  PerSeat<CardSet> cannotHold{};
+  PerSeat<CardSet> cannotHold{};  // proven by the rules
+  PerSeat<CardSet> unlikely{};    // shown by the rule strategy, for a seat that follows it
   PerSeat<CardSet> playedBy{};
   int pinnedSeat = 0;  // the dealer, holding the turned-up card the table shows
   Card pinned;
@@ -108,7 +175,7 @@ struct Knowledge {
   bool consistent = true;
 };
 
-Knowledge knowledgeOf(const SeatSnapshot& s) {
+Knowledge knowledgeOf(const SeatSnapshot& s, bool strategy) {
   Knowledge k;
   k.me = s.seat;
   k.m = s.cards;
@@ -151,6 +218,8 @@ Knowledge knowledgeOf(const SeatSnapshot& s) {
 
   // The tricks so far, from the mano's lead on.
   const Suit trump = s.trump;
+  PerSeat<int> won{};
+  PerSeat<bool> followsStrategy{false, true, true, true, true};
   int leader = s.mano;
   for (int trick = 1; trick <= std::min(s.tricksPlayed + 1, k.m); ++trick) {
     TrickView view{Card{}, 1, Suit::None, trump, s.options.falloTriunfo};
@@ -163,11 +232,26 @@ Knowledge knowledgeOf(const SeatSnapshot& s) {
       view.position = position;
       if (position == 1) view.led = c.suit;
       if (position > 1 && seat != k.me) learnFrom(view, c, k.cannotHold[seat]);
+      if (strategy && seat != k.me && followsStrategy[seat]) {
+        // A card the strategy says it could not hold: the seat plays some other way.
+        if ((k.unlikely[seat] & bitOf(c)) != 0) {
+          followsStrategy[seat] = false;
+          k.unlikely[seat] = 0;
+        } else {
+          const int bid = s.bids[seat];
+          learnFromStrategy(view, c, won[seat] < bid, won[seat] == bid - 1, k.unlikely[seat]);
+        }
+      }
       if (WouldWinTrick(view, c)) view.winning = c;
       cards[position] = c;
     }
     if (position <= kSeats) break;
     leader = seatAfter(leader, WinningPosition(cards, trump) - 1);
+    ++won[leader];
+  }
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    if (!followsStrategy[seat]) k.unlikely[seat] = 0;
+    k.unlikely[seat] &= ~k.cannotHold[seat];
   }
 
   int total = 0;
@@ -180,7 +264,7 @@ Knowledge knowledgeOf(const SeatSnapshot& s) {
   }
   k.consistent = total <= std::popcount(k.pool);
   const auto slack = [&](int seat) {
-    return std::popcount(k.pool & ~k.cannotHold[seat]) - k.need[seat];
+    return std::popcount(k.pool & ~k.cannotHold[seat] & ~k.unlikely[seat]) - k.need[seat];
   };
   std::stable_sort(k.others.begin(), k.others.end(),
                    [&](int a, int b) { return slack(a) < slack(b); });
@@ -194,11 +278,14 @@ struct Hands {
 
 // Deals the pool to the other seats, the most constrained first, each from the cards it
 // may hold; what is left stays in the deck. False when a seat is left short.
-bool dealPool(const Knowledge& k, Draw& draw, bool constrained, Hands& out) {
+// Constraints: 2 all, 1 the rules' only, 0 none.
+bool dealPool(const Knowledge& k, Draw& draw, int constraints, Hands& out) {
   CardSet left = k.pool;
   std::array<int, kDeckSize> places{};
   for (const int seat : k.others) {
-    const CardSet allowed = constrained ? left & ~k.cannotHold[seat] : left;
+    CardSet allowed = left;
+    if (constraints >= 1) allowed &= ~k.cannotHold[seat];
+    if (constraints >= 2) allowed &= ~k.unlikely[seat];
     int count = 0;
     for (CardSet rest = allowed; rest != 0; rest &= rest - 1) {
       places[static_cast<std::size_t>(count++)] = std::countr_zero(rest);
@@ -228,7 +315,7 @@ Card pickFrom(CardSet set, Draw& draw) {
 class Search {
  public:
   Search(const SeatSnapshot& s, const SearchBudget& budget)
-      : s_(s), budget_(budget), k_(knowledgeOf(s)) {
+      : s_(s), budget_(budget), k_(knowledgeOf(s, budget.playInference)) {
     for (GameState* g : {&world_, &scratch_, &bidding_}) {
       g->game.ScoreLines.clear();
       g->game.options = s.options;
@@ -254,7 +341,7 @@ class Search {
     PerSeat<Suit> bestPreferred{};
     for (int attempt = 0; attempt < tries; ++attempt) {
       Hands hands;
-      if (!dealPool(k_, draw, true, hands) && !dealPool(k_, draw, false, hands)) return false;
+      if (!dealt(hands, draw)) return false;
       const Suit trump = dealtTrump(hands, draw);
       for (const int seat : k_.others) preferred_[seat] = suitFromInt(draw.below(4) + 1);
       buildWorld(hands, trump);
@@ -299,6 +386,18 @@ class Search {
   }
 
  private:
+  // A deal of the pool by every constraint; when they cannot all be met (a seat that
+  // does not play by the strategy), by the rules' alone, and from then on so.
+  bool dealt(Hands& hands, Draw& draw) {
+    for (; constraints_ >= 0; --constraints_) {
+      for (int attempt = 0; attempt < 3; ++attempt) {
+        if (dealPool(k_, draw, constraints_, hands)) return true;
+      }
+    }
+    constraints_ = 0;
+    return false;
+  }
+
   bool anyBidToCheck() const {
     for (const int seat : k_.others) {
       if (s_.bids[seat] >= 0) return true;
@@ -483,6 +582,7 @@ class Search {
   std::array<int, kSeats> biddingOrder_{};
   PerSeat<Suit> preferred_{};
   int tolerance_ = 0;
+  int constraints_ = 2;
 };
 
 std::vector<int> choicesOf(const SeatSnapshot& s) {
@@ -540,7 +640,7 @@ SeatSnapshot snapshotOf(const SeatView& view, SeatSnapshot::Ask ask) {
 }
 
 bool mayHold(const SeatSnapshot& snapshot, int seat, Card card) {
-  const Knowledge k = knowledgeOf(snapshot);
+  const Knowledge k = knowledgeOf(snapshot, false);
   if (seat == k.pinnedSeat && card == k.pinned) return true;
   return (k.pool & ~k.cannotHold[seat] & bitOf(card)) != 0;
 }

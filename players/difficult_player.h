@@ -56,6 +56,8 @@ struct SearchBudget {
   // Deals tried for a world in which every bid is what the rule table would have bid.
   int triesPerWorld = 40;
   bool bidInference = true;
+  // Reads the others' cards as the rule strategy's choices, while they look like them.
+  bool playInference = true;
 };
 
 // The seed of one decision: the game's seed, the deal, the seat and how far the seat is
