@@ -363,7 +363,7 @@ class Search {
   }
 
   // The points the seat makes in the world with each choice, added to `totals`.
-  void evaluate(const std::vector<int>& choices, std::vector<std::int64_t>& totals) {
+  void evaluate(const std::vector<int>& choices, std::vector<double>& totals) {
     for (std::size_t i = 0; i < choices.size(); ++i) {
       scratch_.deal = world_.deal;
       scratch_.trick = world_.trick;
@@ -380,12 +380,23 @@ class Search {
           break;
       }
       playOut();
-      totals[i] += dealPoints(scratch_.deal.Bids[s_.seat], scratch_.deal.TricksWon[s_.seat],
-                              scratch_.deal.TrumpSuit, s_.options);
+      totals[i] += worth();
     }
   }
 
  private:
+  double worth() const {
+    const DealState& deal = scratch_.deal;
+    const auto points = [&](int seat) {
+      return dealPoints(deal.Bids[seat], deal.TricksWon[seat], deal.TrumpSuit, s_.options);
+    };
+    double others = 0;
+    if (budget_.rivals != 0) {
+      for (const int seat : k_.others) others += points(seat);
+    }
+    return points(s_.seat) - budget_.rivals * others / 3;
+  }
+
   // A deal of the pool by every constraint; when they cannot all be met (a seat that
   // does not play by the strategy), by the rules' alone, and from then on so.
   bool dealt(Hands& hands, Draw& draw) {
@@ -667,7 +678,7 @@ int searchDecision(const SeatSnapshot& snapshot, std::uint64_t seed, const Searc
   if (!search.usable()) return choices.front();
   const int worlds = snapshot.ask == SeatSnapshot::Ask::Card ? budget.cardWorlds : budget.bidWorlds;
   Draw draw(seed);
-  std::vector<std::int64_t> totals(choices.size(), 0);
+  std::vector<double> totals(choices.size(), 0);
   for (int w = 0; w < worlds; ++w) {
     if (cancel && cancel->load(std::memory_order_relaxed)) break;
     if (!search.sampleWorld(draw)) break;

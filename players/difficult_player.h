@@ -58,6 +58,8 @@ struct SearchBudget {
   bool bidInference = true;
   // Reads the others' cards as the rule strategy's choices, while they look like them.
   bool playInference = true;
+  // A world's worth: the seat's points less this share of the others' mean.
+  double rivals = 0.0;
 };
 
 // The seed of one decision: the game's seed, the deal, the seat and how far the seat is
