@@ -367,6 +367,7 @@ class Search {
     for (std::size_t i = 0; i < choices.size(); ++i) {
       scratch_.deal = world_.deal;
       scratch_.trick = world_.trick;
+      followTrick();
       switch (s_.ask) {
         case SeatSnapshot::Ask::Bid:
           bidAndPlay(choices[i]);
@@ -548,11 +549,37 @@ class Search {
     scratch_.deal.TricksWon.fill(0);
   }
 
+  // The hands by suit and the trick's winning card, kept as cards are played, so that the
+  // legal set of a turn is found as the game finds it.
+  void followTrick() {
+    const DealState& deal = scratch_.deal;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+      suits_[seat] = {};
+      for (int slot = 1; slot <= k_.m; ++slot) {
+        if (!deal.Played[seat][slot])
+          suits_[seat][toInt(deal.Hands[seat][slot].suit)] |= slotBit(slot);
+      }
+    }
+    TrickView view = trickNow();
+    for (view.position = 1; view.position < deal.TurnPosition; ++view.position) {
+      const Card card = scratch_.trick.TrickCards[view.position];
+      if (WouldWinTrick(view, card)) view.winning = card;
+    }
+    winning_ = view.winning;
+  }
+
+  TrickView trickNow() const {
+    return TrickView{winning_, scratch_.deal.TurnPosition, scratch_.trick.LedSuit,
+                     scratch_.deal.TrumpSuit, s_.options.falloTriunfo};
+  }
+
   void playCard(int seat, int slot) {
     DealState& deal = scratch_.deal;
     TrickState& trick = scratch_.trick;
     const Card card = deal.Hands[seat][slot];
     const int position = deal.TurnPosition;
+    if (WouldWinTrick(trickNow(), card)) winning_ = card;
+    suits_[seat][toInt(card.suit)] &= static_cast<SlotMask>(~slotBit(slot));
     trick.TrickCards[position] = card;
     deal.Played[seat][slot] = true;
     if (position == 1) {
@@ -580,7 +607,8 @@ class Search {
   void playOut() {
     while (scratch_.trick.TricksPlayed < k_.m) {
       const int seat = scratch_.trick.Turn;
-      playCard(seat, ChooseCard(SeatView(scratch_, seat)));
+      const HandSlots hand = handSlots(suits_[seat], scratch_.deal.Hands[seat], trickNow());
+      playCard(seat, ChooseCard(SeatView(scratch_, seat, hand)));
     }
   }
 
@@ -594,6 +622,8 @@ class Search {
   PerSeat<Suit> preferred_{};
   int tolerance_ = 0;
   int constraints_ = 2;
+  PerSeat<SuitSlots> suits_{};
+  Card winning_;
 };
 
 std::vector<int> choicesOf(const SeatSnapshot& s) {
