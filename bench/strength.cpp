@@ -9,6 +9,7 @@
 //   vantrel-strength [--games N] [--game-type T] [--options XXXX] [--seed S] [--jobs J]
 //                    [--bid-worlds N] [--card-worlds N] [--tries N] [--no-inference]
 //                    [--no-play-inference] [--rivals W]
+//                    [--last-deal-win W]
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -148,6 +149,8 @@ int run(int argc, char** argv) {
       budget.triesPerWorld = std::stoi(value());
     } else if (a == "--no-inference") {
       budget.bidInference = false;
+    } else if (a == "--last-deal-win") {
+      budget.lastDealWin = std::stod(value());
     } else if (a == "--rivals") {
       budget.rivals = std::stod(value());
     } else if (a == "--no-play-inference") {

@@ -364,13 +364,18 @@ class Search {
 
   // The points the seat makes in the world with each choice, added to `totals`.
   void evaluate(const std::vector<int>& choices, std::vector<double>& totals) {
+    if (auctionTotals_.size() != choices.size()) auctionTotals_.assign(choices.size(), {});
     for (std::size_t i = 0; i < choices.size(); ++i) {
       scratch_.deal = world_.deal;
       scratch_.trick = world_.trick;
       followTrick();
       switch (s_.ask) {
         case SeatSnapshot::Ask::Bid:
-          bidAndPlay(choices[i]);
+          if (bidRound(choices[i]) == s_.seat) {
+            auctionWon(auctionTotals_[i]);
+            continue;
+          }
+          startPlay();
           break;
         case SeatSnapshot::Ask::Trump:
           scratch_.deal.TrumpSuit = suitFromInt(choices[i]);
@@ -381,8 +386,21 @@ class Search {
           break;
       }
       playOut();
-      totals[i] += worth();
+      const double w = worth();
+      totals[i] += w;
+      for (double& t : auctionTotals_[i]) t += w;
     }
+  }
+
+  // A bid's worth: with an auction to win, as if the seat named the one suit that does best
+  // over the worlds whenever it wins.
+  std::vector<double> values(const std::vector<double>& totals) const {
+    if (s_.ask != SeatSnapshot::Ask::Bid || s_.type != DealType::Subastada) return totals;
+    std::vector<double> v(totals.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      v[i] = *std::max_element(auctionTotals_[i].begin(), auctionTotals_[i].end());
+    }
+    return v;
   }
 
  private:
@@ -391,18 +409,29 @@ class Search {
     const auto points = [&](int seat) {
       return dealPoints(deal.Bids[seat], deal.TricksWon[seat], deal.TrumpSuit, s_.options);
     };
-    double others = 0;
+    const int mine = points(s_.seat);
+    double worth = mine;
     if (budget_.rivals != 0) {
+      double others = 0;
       for (const int seat : k_.others) others += points(seat);
+      worth -= budget_.rivals * others / 3;
     }
-    return points(s_.seat) - budget_.rivals * others / 3;
+    // The last deal decides the game: what counts is ending it on top.
+    if (budget_.lastDealWin != 0 && s_.dealNumber == s_.dealsInGame) {
+      bool top = true;
+      for (const int seat : k_.others) {
+        top = top && s_.scores[s_.seat] + mine >= s_.scores[seat] + points(seat);
+      }
+      if (top) worth += budget_.lastDealWin;
+    }
+    return worth;
   }
 
   // A deal of the pool by every constraint; when they cannot all be met (a seat that
   // does not play by the strategy), by the rules' alone, and from then on so.
   bool dealt(Hands& hands, Draw& draw) {
     for (; constraints_ >= 0; --constraints_) {
-      for (int attempt = 0; attempt < 3; ++attempt) {
+      for (int attempt = 0; attempt < 24; ++attempt) {
         if (dealPool(k_, draw, constraints_, hands)) return true;
       }
     }
@@ -496,20 +525,8 @@ class Search {
     return misses;
   }
 
-  // The suit the seat would name should it win the auction: its longest, then strongest.
-  Suit ownSuit() const {
-    PerSeat<int> weight{};
-    for (int slot = 1; slot <= k_.m; ++slot) {
-      weight[toInt(s_.hand[slot].suit)] += 16 + s_.hand[slot].strength;
-    }
-    int best = 1;
-    for (int suit = 2; suit <= 4; ++suit) {
-      if (weight[suit] > weight[best]) best = suit;
-    }
-    return suitFromInt(best);
-  }
-
-  void bidAndPlay(int bid) {
+  // The rest of the bidding after the seat's `bid`; the auction's winner, 0 without one.
+  int bidRound(int bid) {
     DealState& deal = scratch_.deal;
     deal.Bids[s_.seat] = bid;
     deal.BidTotal += bid;
@@ -528,16 +545,28 @@ class Search {
       deal.BidTotal += choice.bid;
       if (choice.preferredTrump != Suit::None) named[seat] = choice.preferredTrump;
     }
-    if (s_.type == DealType::Subastada) {
-      int winner = s_.mano;
-      int seat = s_.mano;
-      for (int i = 1; i < kSeats; ++i) {
-        seat = nextSeat(seat);
-        if (deal.Bids[seat] > deal.Bids[winner]) winner = seat;
-      }
-      deal.TrumpSuit = winner == s_.seat ? ownSuit() : named[winner];
+    if (s_.type != DealType::Subastada) return 0;
+    int winner = s_.mano;
+    int seat = s_.mano;
+    for (int i = 1; i < kSeats; ++i) {
+      seat = nextSeat(seat);
+      if (deal.Bids[seat] > deal.Bids[winner]) winner = seat;
     }
-    startPlay();
+    deal.TrumpSuit = named[winner];
+    return winner;
+  }
+
+  // The seat won the auction in this world: each suit played out.
+  void auctionWon(std::array<double, 4>& bySuit) {
+    afterBids_ = scratch_.deal;
+    for (int suit = 1; suit <= 4; ++suit) {
+      scratch_.deal = afterBids_;
+      scratch_.deal.TrumpSuit = suitFromInt(suit);
+      startPlay();
+      followTrick();
+      playOut();
+      bySuit[static_cast<std::size_t>(suit - 1)] += worth();
+    }
   }
 
   void startPlay() {
@@ -624,6 +653,8 @@ class Search {
   int constraints_ = 2;
   PerSeat<SuitSlots> suits_{};
   Card winning_;
+  std::vector<std::array<double, 4>> auctionTotals_;
+  DealState afterBids_;
 };
 
 std::vector<int> choicesOf(const SeatSnapshot& s) {
@@ -654,6 +685,7 @@ SeatSnapshot snapshotOf(const SeatView& view, SeatSnapshot::Ask ask) {
   s.seat = view.seat();
   s.cards = view.cards();
   s.dealNumber = view.dealNumber();
+  s.dealsInGame = view.dealsInGame();
   s.mano = view.mano();
   s.turnPosition = view.turnPosition();
   s.bidTotal = view.bidTotal();
@@ -670,6 +702,7 @@ SeatSnapshot snapshotOf(const SeatView& view, SeatSnapshot::Ask ask) {
   for (int seat = 1; seat <= kSeats; ++seat) {
     s.bids[seat] = view.bid(seat);
     s.tricksWon[seat] = view.tricksWon(seat);
+    s.scores[seat] = view.score(seat);
   }
   for (int trick = 1; trick <= s.cards; ++trick) {
     for (int seat = 1; seat <= kSeats; ++seat)
@@ -714,8 +747,9 @@ int searchDecision(const SeatSnapshot& snapshot, std::uint64_t seed, const Searc
     if (!search.sampleWorld(draw)) break;
     search.evaluate(choices, totals);
   }
-  const auto best = std::max_element(totals.begin(), totals.end());
-  return choices[static_cast<std::size_t>(best - totals.begin())];
+  const std::vector<double> values = search.values(totals);
+  const auto best = std::max_element(values.begin(), values.end());
+  return choices[static_cast<std::size_t>(best - values.begin())];
 }
 
 int DifficultPlayer::decide(const SeatView& view, SeatSnapshot::Ask ask) const {
