@@ -52,9 +52,11 @@ SeatSnapshot snapshotOf(const SeatView& view, SeatSnapshot::Ask ask);
 // rules would have made it, the turned-up card in the dealer's hand.
 bool mayHold(const SeatSnapshot& snapshot, int seat, Card card);
 
+// Measured against the rule table: more worlds than these add little, and a bid's worlds
+// are the dearer (a playout per bid on offer) but the fewer decisions.
 struct SearchBudget {
-  int bidWorlds = 100;
-  int cardWorlds = 100;
+  int bidWorlds = 400;
+  int cardWorlds = 200;
   // Deals tried for a world in which every bid is what the rule table would have bid.
   int triesPerWorld = 40;
   bool bidInference = true;
