@@ -8,8 +8,7 @@
 // processor time of the Difícil decisions.
 //   vantrel-strength [--games N] [--game-type T] [--options XXXX] [--seed S] [--jobs J]
 //                    [--bid-worlds N] [--card-worlds N] [--tries N] [--no-inference]
-//                    [--no-play-inference] [--rivals W]
-//                    [--last-deal-win W]
+//                    [--no-play-inference]
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -149,10 +148,6 @@ int run(int argc, char** argv) {
       budget.triesPerWorld = std::stoi(value());
     } else if (a == "--no-inference") {
       budget.bidInference = false;
-    } else if (a == "--last-deal-win") {
-      budget.lastDealWin = std::stod(value());
-    } else if (a == "--rivals") {
-      budget.rivals = std::stod(value());
     } else if (a == "--no-play-inference") {
       budget.playInference = false;
     } else {

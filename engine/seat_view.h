@@ -36,8 +36,6 @@ class SeatView {
 
   // What lies open or has been played in the open: any seat may know it.
   int dealNumber() const { return state_.game.CurrentDeal; }
-  int dealsInGame() const { return state_.game.schedule.mintManos; }
-  int score(int seat) const { return state_.players.scores[seat]; }
   int mano() const { return state_.game.Mano; }
   const RuleOptions& options() const { return state_.game.options; }
   // The trump card the table shows; none while it is hidden or the deal has none yet.

@@ -386,7 +386,7 @@ class Search {
           break;
       }
       playOut();
-      const double w = worth();
+      const int w = worth();
       totals[i] += w;
       for (double& t : auctionTotals_[i]) t += w;
     }
@@ -404,27 +404,11 @@ class Search {
   }
 
  private:
-  double worth() const {
+  // The seat's points: what wins games against the rule table too, as the bench found no
+  // gain in counting the others' points or, in the last deal, ending on top.
+  int worth() const {
     const DealState& deal = scratch_.deal;
-    const auto points = [&](int seat) {
-      return dealPoints(deal.Bids[seat], deal.TricksWon[seat], deal.TrumpSuit, s_.options);
-    };
-    const int mine = points(s_.seat);
-    double worth = mine;
-    if (budget_.rivals != 0) {
-      double others = 0;
-      for (const int seat : k_.others) others += points(seat);
-      worth -= budget_.rivals * others / 3;
-    }
-    // The last deal decides the game: what counts is ending it on top.
-    if (budget_.lastDealWin != 0 && s_.dealNumber == s_.dealsInGame) {
-      bool top = true;
-      for (const int seat : k_.others) {
-        top = top && s_.scores[s_.seat] + mine >= s_.scores[seat] + points(seat);
-      }
-      if (top) worth += budget_.lastDealWin;
-    }
-    return worth;
+    return dealPoints(deal.Bids[s_.seat], deal.TricksWon[s_.seat], deal.TrumpSuit, s_.options);
   }
 
   // A deal of the pool by every constraint; when they cannot all be met (a seat that
@@ -685,7 +669,6 @@ SeatSnapshot snapshotOf(const SeatView& view, SeatSnapshot::Ask ask) {
   s.seat = view.seat();
   s.cards = view.cards();
   s.dealNumber = view.dealNumber();
-  s.dealsInGame = view.dealsInGame();
   s.mano = view.mano();
   s.turnPosition = view.turnPosition();
   s.bidTotal = view.bidTotal();
@@ -702,7 +685,6 @@ SeatSnapshot snapshotOf(const SeatView& view, SeatSnapshot::Ask ask) {
   for (int seat = 1; seat <= kSeats; ++seat) {
     s.bids[seat] = view.bid(seat);
     s.tricksWon[seat] = view.tricksWon(seat);
-    s.scores[seat] = view.score(seat);
   }
   for (int trick = 1; trick <= s.cards; ++trick) {
     for (int seat = 1; seat <= kSeats; ++seat)

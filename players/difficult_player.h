@@ -25,7 +25,6 @@ struct SeatSnapshot {
   int seat = 0;
   int cards = 0;
   int dealNumber = 0;
-  int dealsInGame = 0;
   int mano = 0;
   int turnPosition = 0;
   int bidTotal = 0;
@@ -39,7 +38,6 @@ struct SeatSnapshot {
   PerSlot<bool> played{};
   PerSeat<int> bids{};
   PerSeat<int> tricksWon{};
-  PerSeat<int> scores{};  // before this deal
   PerSlot<PerSeat<Card>> cardsByTrick{};
   LegalBids legalBids;      // when bidding
   SlotMask legalCards = 0;  // when playing
@@ -62,10 +60,6 @@ struct SearchBudget {
   bool bidInference = true;
   // Reads the others' cards as the rule strategy's choices, while they look like them.
   bool playInference = true;
-  // A world's worth: the seat's points less this share of the others' mean; in the last
-  // deal, this much more when the seat ends the game on top.
-  double rivals = 0.0;
-  double lastDealWin = 0.0;
 };
 
 // The seed of one decision: the game's seed, the deal, the seat and how far the seat is
