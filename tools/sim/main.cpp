@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cinttypes>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <exception>
@@ -18,10 +19,13 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/turns.h"
 #include "engine/utf8_text.h"
 #include "headless/deal_record.h"
+#include "platform/clock.h"
 #include "platform/random.h"
 #include "players/computer_player.h"
+#include "players/difficult_player.h"
 #include "sim_args.h"
 #include "transcript.h"
 
@@ -54,9 +58,12 @@ struct SeatStats {
 struct Tally {
   std::array<SeatStats, kSeats + 1> seats{};
   std::uint64_t deals = 0;
+  // Processor milliseconds of each decision of a "Difícil" seat; only their order varies.
+  std::vector<double> decisionMs;
 
   void add(const Tally& other) {
     deals += other.deals;
+    decisionMs.insert(decisionMs.end(), other.decisionMs.begin(), other.decisionMs.end());
     for (std::size_t s = 1; s <= kSeats; ++s) {
       seats[s].finalScoreSum += other.seats[s].finalScoreSum;
       seats[s].exactBids += other.seats[s].exactBids;
@@ -106,6 +113,36 @@ class Progress {
   bool shown_ = false;
 };
 
+// A seat's player with the processor time of each of its decisions kept.
+class TimedPlayer final : public SeatPlayer {
+ public:
+  TimedPlayer(SeatPlayer& player, std::vector<double>& ms) : player_(player), ms_(ms) {}
+  BidChoice bid(const SeatView& view) override {
+    const double start = threadCpuSeconds();
+    const BidChoice answer = player_.bid(view);
+    kept(start);
+    return answer;
+  }
+  int chooseCard(const SeatView& view) override {
+    const double start = threadCpuSeconds();
+    const int answer = player_.chooseCard(view);
+    kept(start);
+    return answer;
+  }
+  Suit nameTrump(const SeatView& view) override {
+    const double start = threadCpuSeconds();
+    const Suit answer = player_.nameTrump(view);
+    kept(start);
+    return answer;
+  }
+
+ private:
+  void kept(double start) { ms_.push_back(1000.0 * (threadCpuSeconds() - start)); }
+
+  SeatPlayer& player_;
+  std::vector<double>& ms_;
+};
+
 GameSetup setupOf(const SimConfig& config) {
   GameSetup setup;
   setup.names = config.names;
@@ -153,9 +190,11 @@ GameSetup setupOf(const SimConfig& config) {
 
 // Plays game `number` from its own seed on a game of its own, so that it is the same
 // game whichever thread plays it and whatever was played before; adds it to `tally` and,
-// when `transcript` is given, writes the game's lines there.
-void playGame(const GameSetup& setup, std::uint64_t number, std::uint64_t seed, Tally& tally,
-              TranscriptWriter* transcript) {
+// when `transcript` is given, writes the game's lines there. Difícil seats ("D" in
+// `levels`) are asked through runUntilInput; a game of the strategy alone takes the
+// quicker loop, with the same answers.
+void playGame(const GameSetup& setup, const std::string& levels, std::uint64_t number,
+              std::uint64_t seed, Tally& tally, TranscriptWriter* transcript) {
   SeededRandom random(seed);
   Game game(random);
   headless::DealRecord record;
@@ -163,6 +202,18 @@ void playGame(const GameSetup& setup, std::uint64_t number, std::uint64_t seed, 
   // Only a transcript reads what the recorder hears and the score sheet's text.
   if (transcript) game.setListener(&recorder);
   game.keepScoreSheetText(transcript != nullptr);
+  // Seat 1 plays by the computer strategy too, so a deal runs to its end without input.
+  ComputerPlayer computer;
+  // The searcher draws from the game's seed, never from the game's random source.
+  DifficultPlayer difficult(seed);
+  TimedPlayer timed(difficult, tally.decisionMs);
+  PerSeat<SeatPlayer*> players{nullptr, &computer, &computer, &computer, &computer};
+  bool anyDifficult = false;
+  for (std::size_t s = 1; s <= kSeats; ++s) {
+    if (levels[s - 1] != 'D') continue;
+    players[s] = &timed;
+    anyDifficult = true;
+  }
 
   const GameState& state = game.state();
   game.beginGame(setup);
@@ -173,7 +224,11 @@ void playGame(const GameSetup& setup, std::uint64_t number, std::uint64_t seed, 
     const PerSeat<int> before = state.players.scores;
     if (transcript) record.clear();
     game.advance();
-    playDeal(game);
+    if (anyDifficult) {
+      runUntilInput(game, players);
+    } else {
+      playDeal(game);
+    }
     if (state.game.CurrentDeal != dealBefore + 1 ||
         state.trick.TricksPlayed != state.deal.CardsThisDeal) {
       throw std::logic_error("the engine stopped in the middle of a deal");
@@ -239,7 +294,7 @@ RunResult run(const SimConfig& config, std::uint64_t seed, std::FILE* transcript
         // Not g <= last: the last game may be the largest count there is.
         for (std::uint64_t g = first; g - 1 < last; ++g) {
           const std::uint64_t gameSeed = config.replay ? *config.replay : seedOfGame(seed, g);
-          playGame(setup, g, gameSeed, chunk.tally, transcript ? &writer : nullptr);
+          playGame(setup, config.levels, g, gameSeed, chunk.tally, transcript ? &writer : nullptr);
         }
       } catch (const std::exception& e) {
         chunk.error = e.what();
@@ -312,6 +367,17 @@ void printSummary(std::FILE* out, const SimConfig& config, std::uint64_t seed,
     std::fprintf(out, "%-4d  %s %10.2f  %9.1f%%  %9" PRIu64 "\n", seat,
                  utf8PadRight(config.names[static_cast<std::size_t>(seat)], 8).c_str(),
                  static_cast<double>(s.finalScoreSum) / games, exact, s.gamesWon);
+  }
+  if (!r.decisionMs.empty()) {
+    std::vector<double> ms = r.decisionMs;
+    std::sort(ms.begin(), ms.end());
+    // Nearest rank.
+    const auto at = [&ms](double share) {
+      const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(ms.size())));
+      return ms[std::clamp<std::size_t>(rank, 1, ms.size()) - 1];
+    };
+    std::fprintf(out, "decision time: %zu decisions, processor ms p50 %.2f p99 %.2f max %.2f\n",
+                 ms.size(), at(0.50), at(0.99), ms.back());
   }
   const double perSecond = run.seconds > 0 ? static_cast<double>(r.deals) / run.seconds : 0.0;
   std::fprintf(out, "deals per second: %.0f\n", perSecond);
