@@ -23,50 +23,13 @@
 #include "engine/game.h"
 #include "engine/schedule.h"
 #include "engine/turns.h"
-#include "platform/clock.h"
+#include "headless/timed_player.h"
 #include "platform/random.h"
 #include "players/computer_player.h"
 #include "players/difficult_player.h"
 
 namespace vantrel {
 namespace {
-
-std::uint64_t seedOfGame(std::uint64_t runSeed, std::uint64_t number) {
-  std::uint64_t z = runSeed + number * 0x9E3779B97F4A7C15;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
-  return z ^ (z >> 31);
-}
-
-class TimedPlayer final : public SeatPlayer {
- public:
-  TimedPlayer(SeatPlayer& player, std::vector<float>& ms) : player_(player), ms_(ms) {}
-  BidChoice bid(const SeatView& view) override {
-    const double start = threadCpuSeconds();
-    const BidChoice answer = player_.bid(view);
-    kept(start);
-    return answer;
-  }
-  int chooseCard(const SeatView& view) override {
-    const double start = threadCpuSeconds();
-    const int answer = player_.chooseCard(view);
-    kept(start);
-    return answer;
-  }
-  Suit nameTrump(const SeatView& view) override {
-    const double start = threadCpuSeconds();
-    const Suit answer = player_.nameTrump(view);
-    kept(start);
-    return answer;
-  }
-
- private:
-  void kept(double start) {
-    ms_.push_back(static_cast<float>(1000.0 * (threadCpuSeconds() - start)));
-  }
-  SeatPlayer& player_;
-  std::vector<float>& ms_;
-};
 
 struct Outcome {
   int score = 0;
@@ -175,10 +138,10 @@ int run(int argc, char** argv) {
   std::atomic<std::uint64_t> unpaired{0};
   const auto work = [&](std::size_t job) {
     for (std::uint64_t g; (g = next.fetch_add(1)) < games;) {
-      const std::uint64_t gameSeed = seedOfGame(seed, g + 1);
+      const std::uint64_t gameSeed = headless::seedOfGame(seed, g + 1);
       const int seat = static_cast<int>(g % kSeats) + 1;
       DifficultPlayer difficult(gameSeed, budget);
-      TimedPlayer timed(difficult, times[job]);
+      headless::TimedPlayer<float> timed(difficult, times[job]);
       results[g].difficult = play(setup, gameSeed, seat, &timed);
       results[g].normal = play(setup, gameSeed, seat, nullptr);
       if (results[g].difficult.hands != results[g].normal.hands) unpaired.fetch_add(1);

@@ -22,7 +22,7 @@
 #include "engine/turns.h"
 #include "engine/utf8_text.h"
 #include "headless/deal_record.h"
-#include "platform/clock.h"
+#include "headless/timed_player.h"
 #include "platform/random.h"
 #include "players/computer_player.h"
 #include "players/difficult_player.h"
@@ -38,15 +38,6 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr double kProgressAfterSeconds = 1.0;
 constexpr double kProgressEverySeconds = 0.25;
-
-// The seed of game `number` (from 1) of a run: the number-th output of splitmix64 started
-// at the run's seed. Each game has a stream of its own, so any thread may play it.
-constexpr std::uint64_t seedOfGame(std::uint64_t runSeed, std::uint64_t number) {
-  std::uint64_t z = runSeed + number * 0x9E3779B97F4A7C15;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
-  return z ^ (z >> 31);
-}
 
 struct SeatStats {
   std::int64_t finalScoreSum = 0;
@@ -113,36 +104,6 @@ class Progress {
   bool shown_ = false;
 };
 
-// A seat's player with the processor time of each of its decisions kept.
-class TimedPlayer final : public SeatPlayer {
- public:
-  TimedPlayer(SeatPlayer& player, std::vector<double>& ms) : player_(player), ms_(ms) {}
-  BidChoice bid(const SeatView& view) override {
-    const double start = threadCpuSeconds();
-    const BidChoice answer = player_.bid(view);
-    kept(start);
-    return answer;
-  }
-  int chooseCard(const SeatView& view) override {
-    const double start = threadCpuSeconds();
-    const int answer = player_.chooseCard(view);
-    kept(start);
-    return answer;
-  }
-  Suit nameTrump(const SeatView& view) override {
-    const double start = threadCpuSeconds();
-    const Suit answer = player_.nameTrump(view);
-    kept(start);
-    return answer;
-  }
-
- private:
-  void kept(double start) { ms_.push_back(1000.0 * (threadCpuSeconds() - start)); }
-
-  SeatPlayer& player_;
-  std::vector<double>& ms_;
-};
-
 GameSetup setupOf(const SimConfig& config) {
   GameSetup setup;
   setup.names = config.names;
@@ -206,7 +167,7 @@ void playGame(const GameSetup& setup, const std::string& levels, std::uint64_t n
   ComputerPlayer computer;
   // The searcher draws from the game's seed, never from the game's random source.
   DifficultPlayer difficult(seed);
-  TimedPlayer timed(difficult, tally.decisionMs);
+  headless::TimedPlayer<double> timed(difficult, tally.decisionMs);
   PerSeat<SeatPlayer*> players{nullptr, &computer, &computer, &computer, &computer};
   bool anyDifficult = false;
   for (std::size_t s = 1; s <= kSeats; ++s) {
@@ -293,7 +254,8 @@ RunResult run(const SimConfig& config, std::uint64_t seed, std::FILE* transcript
         TranscriptWriter writer(chunk.text);
         // Not g <= last: the last game may be the largest count there is.
         for (std::uint64_t g = first; g - 1 < last; ++g) {
-          const std::uint64_t gameSeed = config.replay ? *config.replay : seedOfGame(seed, g);
+          const std::uint64_t gameSeed =
+              config.replay ? *config.replay : headless::seedOfGame(seed, g);
           playGame(setup, config.levels, g, gameSeed, chunk.tally, transcript ? &writer : nullptr);
         }
       } catch (const std::exception& e) {
