@@ -55,6 +55,20 @@ SeededRandom::SeededRandom(std::uint64_t seed) : seed_(seed) {
   }
 }
 
+std::optional<SeededRandom> SeededRandom::at(const Position& position) {
+  if (position.next > kStateWords) return std::nullopt;
+  SeededRandom random(position.seed);
+  random.state_ = position.words;
+  random.next_ = position.next;
+  // The block already drawn from was made from these words as they stand.
+  if (random.next_ < kStateWords) {
+    for (std::size_t i = 0; i < kStateWords; ++i) {
+      random.block_[i] = fraction(tempered(random.state_[i]));
+    }
+  }
+  return random;
+}
+
 // The whole state at once, in three runs without wrap-around so that each vectorises; on
 // a processor with wider vectors, the wider kind, chosen when the program starts.
 VANTREL_WIDER_VECTORS void SeededRandom::refill() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include "platform/clock.h"
@@ -61,6 +62,22 @@ TEST(Random, TheStandardGeneratorsNumbers) {
       ASSERT_EQ(random.uniform(), expected) << seed << " #" << i;
     }
   }
+}
+
+// A saved game keeps the generator's position as words: standing there again, before the
+// first block, inside one and at its very end, the same draws follow.
+TEST(Random, APositionStandsWhereTheGeneratorStood) {
+  for (const int drawn : {0, 1, 311, 312, 313, 1000}) {
+    SeededRandom random(99);
+    for (int i = 0; i < drawn; ++i) random.uniform();
+    std::optional<SeededRandom> again = SeededRandom::at(random.position());
+    ASSERT_TRUE(again.has_value()) << drawn;
+    EXPECT_EQ(*again, random) << drawn;
+    for (int i = 0; i < 700; ++i) ASSERT_EQ(again->uniform(), random.uniform()) << drawn;
+  }
+  SeededRandom::Position beyond;
+  beyond.next = SeededRandom::kStateWords + 1;
+  EXPECT_FALSE(SeededRandom::at(beyond).has_value());
 }
 
 TEST(ProgramPath, FolderEndsInSeparatorAndBaseDropsExtension) {
