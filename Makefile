@@ -6,7 +6,7 @@ FUZZ_DIR  ?= build-fuzz
 PREFIX    ?= /usr/local
 # Seconds each fuzz harness runs for.
 FUZZ_SECONDS ?= 60
-FUZZERS   := settings score_line
+FUZZERS   := settings score_line saved_game
 JOBS      ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
