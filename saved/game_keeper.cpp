@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kSuffix = ".partida";
 constexpr std::string_view kAsideSuffix = ".descartada";
-constexpr int kAsideNames = 1000;
+constexpr int kAsideNames = 100;
 
 bool exists(const std::string& path) {
   std::error_code ec;

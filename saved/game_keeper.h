@@ -33,7 +33,7 @@ struct SavedGameRead {
 // play whole is renamed aside. Never throws.
 SavedGameRead ReadSavedGame(const std::string& path);
 // Renames whatever is at `path` (a link itself, not its target) to path.descartada, or to
-// path.descartada-2, -3, ... when that name is taken; the new name, or none.
+// path.descartada-2, -3, ... up to -100 when that name is taken; the new name, or none.
 std::optional<std::string> SetAsideSavedGame(const std::string& path);
 // Through the safe writer: all or nothing.
 bool WriteSavedGame(const std::string& path, const SavedGame& saved);

@@ -409,9 +409,11 @@ bool replaySavedGame(const SavedGame& saved, Game& game, SeededRandom& random) {
   try {
     const std::optional<SeededRandom> start = SeededRandom::at(saved.random);
     if (!start || game.state().phase != Phase::NoGame) return false;
+    if (saved.handsRevealed != game.state().table.RevealHands) {
+      game.revealGesture();  // still armed in a game never begun
+      if (saved.handsRevealed != game.state().table.RevealHands) return false;
+    }
     random = *start;
-    if (saved.handsRevealed != game.state().table.RevealHands) game.revealGesture();
-    if (saved.handsRevealed != game.state().table.RevealHands) return false;
     game.setPreferredTrumps(saved.preferredTrumps);
     game.beginGame(saved.setup);
     for (const Game::LoggedInput& input : saved.inputs) {

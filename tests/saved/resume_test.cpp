@@ -2,7 +2,6 @@
 // dropped, a new one resumes from the save, and the same human inputs bring the game to
 // exactly the end of the game that never stopped.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -43,12 +42,13 @@ struct Reference {
   LastTrick lastTrick;
 };
 
-Reference referenceGame(std::uint64_t seed, const SeededRandom& start) {
+Reference referenceGame(std::uint64_t seed, const SeededRandom& start, bool revealed) {
   Reference ref;
   SeededRandom random = start;
   Game game(random);
   game.enableUndo();
   game.keepInputLog();
+  if (revealed) game.revealGesture();
   PositionHuman human(game, seed);
   ComputerPlayer computer;
   game.beginGame(kEveryDealType);
@@ -64,19 +64,7 @@ Reference referenceGame(std::uint64_t seed, const SeededRandom& start) {
   return ref;
 }
 
-class ResumedGames : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vantrel-resume-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    program_ = ProgramPath{folder_.string() + "/", "vantrel"};
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  fs::path folder_;
-  ProgramPath program_;
-};
+class ResumedGames : public testing::SavedGameFolder {};
 
 TEST_F(ResumedGames, KilledAtRandomMomentsEachGameEndsAsIfNeverStopped) {
   int kills = 0;
@@ -93,11 +81,14 @@ TEST_F(ResumedGames, KilledAtRandomMomentsEachGameEndsAsIfNeverStopped) {
     const bool everyInput = seed % 2 == 1;
     SeededRandom start(seed);
     for (std::uint64_t i = 0; i < seed * 37; ++i) start.uniform();  // earlier games' draws
-    const Reference ref = referenceGame(seed, start);
+    // The hidden gesture shows the hands and spares the draws of the computers' backs.
+    const bool revealed = seed % 3 == 0;
+    const Reference ref = referenceGame(seed, start, revealed);
 
     auto program = std::make_unique<Program>(program_, seed);
     ASSERT_TRUE(program->keeper.owner());
     program->random = start;
+    if (revealed) program->game.revealGesture();
     program->keeper.begin(kEveryDealType, kAllNormal, program->game, program->random);
     program->game.beginGame(kEveryDealType);
     ASSERT_TRUE(program->keeper.keep(program->game));

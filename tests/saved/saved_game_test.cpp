@@ -3,7 +3,6 @@
 #include "saved/saved_game.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -76,26 +75,13 @@ std::string replaced(std::string text, const std::string& from, const std::strin
   return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
-class SavedGameFiles : public ::testing::Test {
+class SavedGameFiles : public testing::SavedGameFolder {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vantrel-saved-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    program_ = ProgramPath{folder_.string() + "/", "vantrel"};
-    path_ = savedGamePath(program_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   void write(const std::string& bytes) const { std::ofstream(path_, std::ios::binary) << bytes; }
   std::string read(const std::string& path) const {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-
-  fs::path folder_;
-  ProgramPath program_;
-  std::string path_;
 };
 
 TEST(SavedGameText, ReadsBackWhatWasWritten) {
@@ -199,6 +185,22 @@ TEST_F(SavedGameFiles, AWholeSaveIsKeptAndAnAsideNameIsNeverReused) {
   fs::create_directory(path_);
   RemoveSavedGame(path_);  // never a folder
   EXPECT_TRUE(fs::is_directory(path_));
+}
+
+// With every aside name taken the save stays where it is, and is never written over.
+TEST_F(SavedGameFiles, ASaveThatCannotBeSetAsideIsNeverOverwritten) {
+  fs::create_directory(path_ + ".descartada");
+  for (int n = 2; n <= 100; ++n) fs::create_directory(path_ + ".descartada-" + std::to_string(n));
+  write("not a save");
+  GameKeeper keeper(program_);
+  SeededRandom random(3);
+  Game game(random);
+  EXPECT_FALSE(keeper.resume(game, random));
+  keeper.begin(kEveryDealType, kAllNormal, game, random);
+  game.beginGame(kEveryDealType);
+  EXPECT_FALSE(keeper.keep(game));
+  keeper.end();
+  EXPECT_EQ(read(path_), "not a save");
 }
 
 // The copy holding the lock resumes and keeps the game; a second copy started meanwhile

@@ -2,30 +2,41 @@
 // Whole games without a window for the saved-game tests: the computers in seats 2 to 4 and
 // a human whose choice is a function of the position alone, so that a game resumed from a
 // save goes on with the same human inputs as the game that never stopped.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/scripted.h"
 #include "engine/trick_rules.h"
 #include "engine/turns.h"
 #include "players/computer_player.h"
+#include "saved/game_keeper.h"
 
 namespace vantrel::testing {
 
-inline GameSetup savedTestSetup(std::string numCart, std::string tipJug, bool withTwos = true) {
-  GameSetup s;
-  s.names = {"", "Jugador", "Disgusto", "Gusto", "Susto"};
-  s.schedule.mintManos = static_cast<int>(tipJug.size());
-  s.schedule.mstrNumCart = std::move(numCart);
-  s.schedule.mstrTipJug = std::move(tipJug);
-  s.options = RuleOptions{true, withTwos, false, false};
-  return s;
-}
+// A program of its own in a new folder, removed afterwards.
+class SavedGameFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "vantrel-saved-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    program_ = ProgramPath{folder_.string() + "/", "vantrel"};
+    path_ = savedGamePath(program_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
 
-// Every deal type, one to ten cards.
-inline const GameSetup kEveryDealType = savedTestSetup("01050307100904020608", "NSCLOUNSCO");
+  std::filesystem::path folder_;
+  ProgramPath program_;
+  std::string path_;
+};
 
 inline constexpr PerSeat<char> kAllNormal{'N', 'N', 'N', 'N', 'N'};
 
