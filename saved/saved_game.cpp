@@ -169,14 +169,14 @@ class LineReader {
   std::size_t pos_ = 0;
 };
 
-// Up to N words; more, or an empty word, and the line is not one of ours.
+// Exactly N words; more or fewer, or an empty word, and the line is not one of ours.
 template <std::size_t N>
 std::optional<std::array<std::string_view, N>> wordsOf(std::string_view line) {
   std::array<std::string_view, N> words{};
   for (std::size_t k = 0; k < N; ++k) {
     const std::size_t space = k + 1 < N ? line.find(' ') : std::string_view::npos;
     words[k] = line.substr(0, space);
-    if (words[k].empty()) return std::nullopt;
+    if (words[k].empty() || words[k].find(' ') != std::string_view::npos) return std::nullopt;
     if (space == std::string_view::npos) {
       if (k + 1 != N) return std::nullopt;
       return words;
