@@ -48,10 +48,6 @@ std::string savedGamePath(const ProgramPath& program) {
   return stateFolderOf(program) + program.baseName + std::string(kSuffix);
 }
 
-std::string savedGameLockPath(const ProgramPath& program) {
-  return savedGamePath(program) + ".lock";
-}
-
 SavedGameRead ReadSavedGame(const std::string& path) {
   try {
     return readAndCheck(path);
@@ -94,7 +90,7 @@ void RemoveSavedGame(const std::string& path) {
 GameKeeper::GameKeeper(const ProgramPath& program)
     : path_(savedGamePath(program)), folder_(stateFolderOf(program)) {
   makePlayerFolder(program.stateFolder);
-  lock_ = AdvisoryLock(savedGameLockPath(program));
+  lock_.emplace(path_, kFileLockNoWait);
 }
 
 bool GameKeeper::resume(Game& game, SeededRandom& random) {

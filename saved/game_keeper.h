@@ -7,14 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/advisory_lock.h"
+#include "platform/file_lock.h"
 #include "platform/program_path.h"
 #include "saved/saved_game.h"
 
 namespace vantrel {
 
 std::string savedGamePath(const ProgramPath& program);
-std::string savedGameLockPath(const ProgramPath& program);
 
 enum class SavedGameFound {
   None,       // nothing at the path
@@ -45,7 +44,7 @@ class GameKeeper {
   explicit GameKeeper(const ProgramPath& program);
 
   // This copy holds the lock: it resumes and keeps the game.
-  bool owner() const { return lock_.held(); }
+  bool owner() const { return lock_ && lock_->held(); }
   const std::string& path() const { return path_; }
 
   // The saved game played again on `game` (not yet begun) and `random`, where it was left,
@@ -64,7 +63,7 @@ class GameKeeper {
  private:
   std::string path_;
   std::string folder_;
-  AdvisoryLock lock_;
+  std::optional<FileLock> lock_;  // for the whole run
   std::optional<SavedGame> saved_;  // of the game in progress
   bool writable_ = true;            // a save that could not be set aside is never overwritten
 };
