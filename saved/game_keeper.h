@@ -46,6 +46,10 @@ class GameKeeper {
   // This copy holds the lock: it resumes and keeps the game.
   bool owner() const { return lock_ && lock_->held(); }
   const std::string& path() const { return path_; }
+  // A game is in progress and its save follows it.
+  bool keeps() const { return owner() && writable_ && saved_.has_value(); }
+  // Each seat's level in the game in progress.
+  PerSeat<char> levels() const { return saved_ ? saved_->levels : SavedGame{}.levels; }
 
   // The saved game played again on `game` (not yet begun) and `random`, where it was left,
   // with the input log kept. False, and the game untouched, when there is none to resume

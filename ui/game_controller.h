@@ -45,6 +45,9 @@ class GameController final : public QObject {
   bool held() const { return holds_ > 0; }
   // Drops every pending step and the trick pause.
   void stop();
+  // A game resumed from its save: the step due where it stands (a computer's turn, the
+  // trick pause from its start).
+  void carryOn() { schedule(); }
 
   bool isHumanSeat(int seat) const { return seat >= 1 && seat <= kSeats && !players_[seat]; }
   bool trickPauseRunning() const { return trickPause_.isActive(); }
