@@ -51,6 +51,9 @@ class GameController final : public QObject {
 
   bool isHumanSeat(int seat) const { return seat >= 1 && seat <= kSeats && !players_[seat]; }
   bool trickPauseRunning() const { return trickPause_.isActive(); }
+  // The next step is the controller's own and follows at once (a computer's answer, a
+  // scored deal going on).
+  bool movesOnAtOnce() const;
 
  signals:
   // An input was applied, by a click or by one of the controller's own steps, and the

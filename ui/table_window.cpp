@@ -111,14 +111,20 @@ void frmMain::beginGame(const GameSetup& setup) {
   controller_.beginGame(setup);
 }
 
-// Every input is kept as soon as it is applied. A game that has ended leaves no save, and
-// goes before its record is written: a kill between the two then loses the game's record
-// rather than counting it twice.
+// Kept after the human's every input and each deal's start, and whenever the game comes to
+// rest; a computer's answer followed at once by another step waits for the next write (a
+// write takes a few milliseconds, and the computers answer the same again after a kill).
+// A game that has ended leaves no save, and it goes before the record is written: a kill
+// between the two then loses the game's record rather than counting it twice.
 void frmMain::afterInput() {
   if (state().phase == Phase::GameOver) {
     keeper_.end();
   } else {
-    keeper_.keep(game_);
+    const std::vector<Game::LoggedInput>& inputs = game_.inputLog();
+    const bool computersAnswer = !inputs.empty() &&
+                                 inputs.back().kind != Game::LoggedInput::Kind::Advance &&
+                                 !controller_.isHumanSeat(inputs.back().seat);
+    if (!computersAnswer || !controller_.movesOnAtOnce()) keeper_.keep(game_);
   }
   record_->save();
 }
