@@ -67,7 +67,7 @@ class GameKeeper {
  private:
   std::string path_;
   std::string folder_;
-  std::optional<FileLock> lock_;  // for the whole run
+  std::optional<FileLock> lock_;    // for the whole run
   std::optional<SavedGame> saved_;  // of the game in progress
   bool writable_ = true;            // a save that could not be set aside is never overwritten
 };

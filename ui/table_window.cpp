@@ -146,9 +146,9 @@ void frmMain::resumeSavedGame() {
   if (s.phase != Phase::WaitingForDeal) view_->layBacks(s);
   markPlayedCards();
   const std::vector<Game::LoggedInput>& inputs = game_.inputLog();
-  const bool auctionJustWon =
-      !inputs.empty() && inputs.back().kind == Game::LoggedInput::Kind::NameTrump &&
-      !controller_.isHumanSeat(inputs.back().seat);
+  const bool auctionJustWon = !inputs.empty() &&
+                              inputs.back().kind == Game::LoggedInput::Kind::NameTrump &&
+                              !controller_.isHumanSeat(inputs.back().seat);
   if (s.phase == Phase::NamingTrump && controller_.isHumanSeat(s.deal.AuctionWinner)) {
     askHumanForTrump();
   } else if (auctionJustWon) {

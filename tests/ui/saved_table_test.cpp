@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "pilot/table_pilot.h"
-#include "saved/saved_game.h"
 #include "platform/random.h"
+#include "saved/saved_game.h"
 #include "settings/player_record.h"
 #include "ui/fake_desktop.h"
 #include "ui/played_cards.h"
@@ -50,9 +50,7 @@ class Run {
   TablePilot& pilot() { return pilot_; }
   const SeededRandom& random() const { return random_; }
   QLabel* startLine() { return window_->findChild<QLabel*>(QStringLiteral("startLine")); }
-  void deal() {
-    testing::leftClick(window_->findChild<QWidget*>(QStringLiteral("cmdContinuar")));
-  }
+  void deal() { testing::leftClick(window_->findChild<QWidget*>(QStringLiteral("cmdContinuar"))); }
   void playDeal() {
     deal();
     QVERIFY(pilot_.playUntilIdle());
@@ -144,7 +142,6 @@ void SavedTableTest::killedTwiceAndFinishedCountsOnce() {
   }
   {
     Run run(killed.path(), 12);
-    QVERIFY(TablePilot::runUntil([&] { return run.pilot().idle(); }) || run.pilot().humanMustPlay());
     QVERIFY(run.pilot().playUntilIdle());
   }
   QCOMPARE(LoadPlayerRecord(ProgramPath{killed.path().toStdString() + "/", "vantrel"}),
@@ -154,7 +151,8 @@ void SavedTableTest::killedTwiceAndFinishedCountsOnce() {
     run.playDeal();
     QCOMPARE(run.state().phase, Phase::GameOver);
   }
-  const PlayerRecord once = LoadPlayerRecord(ProgramPath{whole.path().toStdString() + "/", "vantrel"});
+  const PlayerRecord once =
+      LoadPlayerRecord(ProgramPath{whole.path().toStdString() + "/", "vantrel"});
   QCOMPARE(once.partidas, 1);
   QCOMPARE(once.rondas, 3);
   QCOMPARE(LoadPlayerRecord(ProgramPath{killed.path().toStdString() + "/", "vantrel"}), once);

@@ -78,7 +78,8 @@ int main(int argc, char* argv[]) {
     }
     table.beginGame(everyDealType());
   }
-  std::printf("ready %d %d\n", static_cast<int>(table.state().phase), table.state().game.CurrentDeal);
+  std::printf("ready %d %d\n", static_cast<int>(table.state().phase),
+              table.state().game.CurrentDeal);
   std::fflush(stdout);
 
   int inputs = 0;
