@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "saved/saved_game.h"
 #include "settings/player_record.h"
+#include "settings/preferences.h"
 #include "ui/fake_desktop.h"
 #include "ui/played_cards.h"
 #include "ui/table_fixture.h"
@@ -99,8 +100,13 @@ class SavedTableTest : public QObject {
 
 void SavedTableTest::opensWhereItStood() {
   QTemporaryDir folder;
+  // The computers' level is part of the game's set-up, whatever the preferences say later.
+  Preferences dificil;
+  dificil.level = OpponentLevel::Dificil;
+  SavePreferences(ProgramPath{folder.path().toStdString() + "/", "vantrel"}, dificil);
   auto first = std::make_unique<Run>(folder.path(), 5);
   first->window().beginGame(kThreeDeals);
+  SavePreferences(ProgramPath{folder.path().toStdString() + "/", "vantrel"}, Preferences{});
   first->playDeal();
   first->playCards(2);
   const GameState before = first->state();
@@ -113,6 +119,7 @@ void SavedTableTest::opensWhereItStood() {
   Run second(folder.path(), 99);
   QCOMPARE(second.state(), before);
   QCOMPARE(second.random(), random);
+  QCOMPARE(second.window().levels(), (PerSeat<char>{'N', 'N', 'D', 'D', 'D'}));
   QCOMPARE(second.window().game().lastTrick(), lastTrick);
   QVERIFY(second.window().game().canUndo());
   QVERIFY(!second.startLine()->isVisible());
@@ -210,6 +217,7 @@ void SavedTableTest::hostileSavesStartAnEmptyTable_data() {
   QTest::newRow("garbage") << QByteArray("\x01\xff garbage\n", 11) << "file";
   QTest::newRow("another version") << QByteArray("vantrel partida 99\n") << "file";
   QTest::newRow("10 MB") << QByteArray(10 << 20, 'x') << "file";
+  QTest::newRow("truncated") << QByteArray() << "truncated";
   QTest::newRow("a link") << QByteArray() << "link";
   QTest::newRow("a directory") << QByteArray() << "directory";
 }
@@ -221,6 +229,13 @@ void SavedTableTest::hostileSavesStartAnEmptyTable() {
   const std::string path = folder.path().toStdString() + "/vantrel.partida";
   if (kind == "file") {
     std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
+  } else if (kind == "truncated") {
+    {
+      Run played(folder.path(), 40);
+      played.window().beginGame(kThreeDeals);
+      played.playDeal();
+    }
+    fs::resize_file(path, fs::file_size(path) / 2);
   } else if (kind == "link") {
     fs::create_symlink(folder.path().toStdString() + "/elsewhere", path);
   } else {
