@@ -8,7 +8,7 @@ FUZZ_DIR  ?= build-fuzz
 PREFIX    ?= /usr/local
 # Seconds each fuzz harness runs for.
 FUZZ_SECONDS ?= 60
-FUZZERS   := settings
+FUZZERS   := settings saved_game
 JOBS      ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 

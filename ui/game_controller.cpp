@@ -61,6 +61,12 @@ InputResult GameController::afterInput(InputResult result) {
   return result;
 }
 
+bool GameController::movesOnAtOnce() const {
+  if (held()) return false;
+  const StepKind next = nextStep(game_.state(), hasPlayer_).kind;
+  return next == StepKind::AskSeat || next == StepKind::Advance;
+}
+
 void GameController::hold() {
   ++holds_;
 }

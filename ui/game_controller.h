@@ -45,9 +45,15 @@ class GameController final : public QObject {
   bool held() const { return holds_ > 0; }
   // Drops every pending step and the trick pause.
   void stop();
+  // A game resumed from its save: the step due where it stands (a computer's turn, the
+  // trick pause from its start).
+  void carryOn() { schedule(); }
 
   bool isHumanSeat(int seat) const { return seat >= 1 && seat <= kSeats && !players_[seat]; }
   bool trickPauseRunning() const { return trickPause_.isActive(); }
+  // The next step is the controller's own and follows at once (a computer's answer, a
+  // scored deal going on).
+  bool movesOnAtOnce() const;
 
  signals:
   // An input was applied, by a click or by one of the controller's own steps, and the

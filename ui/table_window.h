@@ -16,8 +16,10 @@
 #include "engine/game.h"
 #include "platform/desktop.h"
 #include "platform/program_path.h"
+#include "platform/random.h"
 #include "players/computer_player.h"
 #include "settings/preferences.h"
+#include "saved/game_keeper.h"
 #include "settings/settings.h"
 #include "ui/game_controller.h"
 #include "ui/table_display.h"
@@ -36,8 +38,9 @@ class frmMain final : public QMainWindow, public GameListener {
   Q_OBJECT
 
  public:
-  // The settings file is <program.folder><program.baseName>.ini.
-  frmMain(Desktop& desktop, RandomSource& random, ProgramPath program,
+  // The settings file is <program.folder><program.baseName>.ini. A game left in its save
+  // is resumed where it stood.
+  frmMain(Desktop& desktop, SeededRandom& random, ProgramPath program,
           std::chrono::milliseconds trickPause = kTrickPause, QWidget* parent = nullptr);
   ~frmMain() override;
 
@@ -48,6 +51,9 @@ class frmMain final : public QMainWindow, public GameListener {
   const Preferences& preferences() const { return preferences_; }
   // "Juego → Preferencias…" chose these: they are saved, and whoever depends on them hears it.
   void setPreferences(const Preferences& preferences);
+  const GameKeeper& keeper() const { return keeper_; }
+  // Each seat's level, from the set-up of the game in progress ('N' or 'D').
+  const PerSeat<char>& levels() const { return levels_; }
   QWidget* table() const { return table_; }  // the client area below the menu bar
   TableView& view() { return *view_; }
   frmConfig& setupDialog();  // created once, hidden afterwards
@@ -93,9 +99,14 @@ class frmMain final : public QMainWindow, public GameListener {
   void showAuctionWinner(const GameEvent& event);
   void showRanking();
   void markPlayedCards();
+  void resumeSavedGame();
+  void afterInput();
 
   Desktop& desktop_;
+  SeededRandom& random_;
   ProgramPath program_;
+  GameKeeper keeper_;
+  PerSeat<char> levels_{'N', 'N', 'N', 'N', 'N'};
   SettingsValues settings_;
   Preferences preferences_;
   ComputerPlayer computer_;
@@ -104,6 +115,7 @@ class frmMain final : public QMainWindow, public GameListener {
   std::function<void()> quit_;
   TableDisplay display_;
   bool tearingDown_ = false;
+  bool resuming_ = false;  // the save plays again: only the record hears it
 
   QWidget* table_ = nullptr;
   TableView* view_ = nullptr;

@@ -321,11 +321,10 @@ void TableFeaturesTest::abandonedGameRecordsItsDealsOnly() {
   expected.rondas = 1;
   expected.exactas = exact ? 1 : 0;
   QCOMPARE(LoadPlayerRecord(t.program()), expected);
-  // A deal of the new game, then the table closes: its deal counts too.
+  // A deal of the new game, then the table closes: the game waits in its save and counts
+  // when it ends.
   QTest::mouseClick(t.continueButton(), Qt::LeftButton);
   t.playUntilIdle();
-  expected.exactas += t.state().game.DealPoints[0][1] > 0 ? 1 : 0;
-  expected.rondas = 2;
   t.window().setQuitAction([] {});
   t.window().close();
   QCOMPARE(LoadPlayerRecord(t.program()), expected);
