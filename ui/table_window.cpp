@@ -12,6 +12,7 @@
 #include "ui/played_cards.h"
 #include "ui/record_keeper.h"
 #include "ui/score_sheet.h"
+#include "ui/seat_search.h"
 #include "ui/table_inputs.h"
 #include "ui/table_layout.h"
 #include "ui/table_view.h"
@@ -24,6 +25,7 @@ frmMain::frmMain(Desktop& desktop, RandomSource& random, ProgramPath program,
                  std::chrono::milliseconds trickPause, QWidget* parent)
     : QMainWindow(parent),
       desktop_(desktop),
+      random_(random),
       program_(std::move(program)),
       game_(random, this),
       controller_(game_, {nullptr, nullptr, &computer_, &computer_, &computer_}, trickPause, this),
@@ -106,7 +108,16 @@ void frmMain::PlaceFocusBox(QWidget* control) {
 void frmMain::beginGame(const GameSetup& setup) {
   record_->gameLeft();
   display_.refusedCard = false;
+  gameSeed_ = searchSeedAt(random_);
+  seatComputers(preferences_.level);
   controller_.beginGame(setup);
+}
+
+// The level chosen in the preferences takes its seats here, at a game's start.
+void frmMain::seatComputers(OpponentLevel level) {
+  SeatPlayer* computer = &computer_;
+  if (level == OpponentLevel::Dificil) computer = &difficult_.emplace(gameSeed_);
+  controller_.setPlayers({nullptr, nullptr, computer, computer, computer});
 }
 
 void frmMain::askForNewGame(std::function<void()> done) {

@@ -17,6 +17,7 @@
 #include "platform/desktop.h"
 #include "platform/program_path.h"
 #include "players/computer_player.h"
+#include "players/difficult_player.h"
 #include "settings/preferences.h"
 #include "settings/settings.h"
 #include "ui/game_controller.h"
@@ -46,6 +47,8 @@ class frmMain final : public QMainWindow, public GameListener {
   GameController& controller() { return controller_; }
   const SettingsValues& settingsValues() const { return settings_; }
   const Preferences& preferences() const { return preferences_; }
+  // What the game in progress's searches draw from: the "Difícil" seats' and the hint's.
+  std::uint64_t gameSeed() const { return gameSeed_; }
   // "Juego → Preferencias…" chose these: they are saved, and whoever depends on them hears it.
   void setPreferences(const Preferences& preferences);
   QWidget* table() const { return table_; }  // the client area below the menu bar
@@ -93,12 +96,16 @@ class frmMain final : public QMainWindow, public GameListener {
   void showAuctionWinner(const GameEvent& event);
   void showRanking();
   void markPlayedCards();
+  void seatComputers(OpponentLevel level);
 
   Desktop& desktop_;
+  RandomSource& random_;
   ProgramPath program_;
   SettingsValues settings_;
   Preferences preferences_;
   ComputerPlayer computer_;
+  std::optional<DifficultPlayer> difficult_;
+  std::uint64_t gameSeed_ = 0;
   Game game_;
   GameController controller_;
   std::function<void()> quit_;
