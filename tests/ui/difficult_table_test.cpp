@@ -34,6 +34,7 @@ class DifficultTableTest : public QObject {
   void theLevelAppliesFromTheNextGame();
   void aWholeGameWithThreeDifficultComputers();
   void undoDropsTheSearchRunning();
+  void aRedoAfterUndoDecidesTheSame();
   void nuevoDropsTheSearchRunning();
   void theSeedStandsForWhereTheGameBegins();
 };
@@ -106,6 +107,30 @@ void DifficultTableTest::undoDropsTheSearchRunning() {
   for (int i = 0; i < 100; ++i) TablePilot::letTheTableRun();
   QCOMPARE(inputs, 1);  // the undo's own
   QCOMPARE(t.state(), before);
+}
+
+void DifficultTableTest::aRedoAfterUndoDecidesTheSame() {
+  TableFixture t(35);
+  chooseLevel(t, OpponentLevel::Dificil);
+  t.begin(scheduleOf("0707", "NN"));
+  QTest::mouseClick(t.continueButton(), Qt::LeftButton);
+  const auto humanAsked = [&] { return t.humanMustBid() || t.humanMustPlay(); };
+  QVERIFY(TablePilot::runUntil(humanAsked, 10000));
+  t.clickFirstEnabledBid();
+  QVERIFY(TablePilot::runUntil(humanAsked, 10000));
+  const auto cardsPlayed = [](const GameState& s) {
+    return s.trick.TricksPlayed * kSeats + s.trick.TurnPosition - 1;
+  };
+  const int before = cardsPlayed(t.state());
+  const int card = t.playFirstLegalCard();
+  QVERIFY(TablePilot::runUntil(humanAsked, 10000));
+  const GameState played = t.state();
+  QVERIFY(cardsPlayed(played) > before + 1);  // the computers searched in between
+  t.find<QAction>(QStringLiteral("undoItem"))->trigger();
+  QVERIFY(t.humanMustPlay());
+  testing::leftClick(t.card(card));
+  QVERIFY(TablePilot::runUntil(humanAsked, 10000));
+  QCOMPARE(t.state(), played);
 }
 
 void DifficultTableTest::nuevoDropsTheSearchRunning() {
