@@ -20,6 +20,17 @@ void chooseLevel(TableFixture& t, OpponentLevel level) {
   t.window().setPreferences(preferences);
 }
 
+// A seven-card game with three Difícil computers, its first deal dealt.
+void dealAtDificil(TableFixture& t) {
+  chooseLevel(t, OpponentLevel::Dificil);
+  t.begin(scheduleOf("0707", "NN"));
+  QTest::mouseClick(t.continueButton(), Qt::LeftButton);
+}
+
+bool humanAsked(const TableFixture& t) {
+  return t.humanMustBid() || t.humanMustPlay();
+}
+
 // Lets the table run until a seat is thinking; false if none starts.
 bool untilSearching(TableFixture& t) {
   return TablePilot::runUntil([&] { return t.window().controller().searching(); }, 2000);
@@ -81,10 +92,8 @@ void DifficultTableTest::aWholeGameWithThreeDifficultComputers() {
 
 void DifficultTableTest::undoDropsTheSearchRunning() {
   TableFixture t(33);
-  chooseLevel(t, OpponentLevel::Dificil);
-  t.begin(scheduleOf("0707", "NN"));
-  QTest::mouseClick(t.continueButton(), Qt::LeftButton);
-  QVERIFY(TablePilot::runUntil([&] { return t.humanMustBid() || t.humanMustPlay(); }, 10000));
+  dealAtDificil(t);
+  QVERIFY(TablePilot::runUntil([&] { return humanAsked(t); }, 10000));
   // The human's turns until one is followed by a computer's search, which is undone
   // before its answer comes.
   GameState before;
@@ -96,7 +105,7 @@ void DifficultTableTest::undoDropsTheSearchRunning() {
       t.playFirstLegalCard();
     }
     if (untilSearching(t)) break;
-    QVERIFY(TablePilot::runUntil([&] { return t.humanMustBid() || t.humanMustPlay(); }, 10000));
+    QVERIFY(TablePilot::runUntil([&] { return humanAsked(t); }, 10000));
   }
   QVERIFY(t.window().controller().searching());
   int inputs = 0;
@@ -111,33 +120,29 @@ void DifficultTableTest::undoDropsTheSearchRunning() {
 
 void DifficultTableTest::aRedoAfterUndoDecidesTheSame() {
   TableFixture t(35);
-  chooseLevel(t, OpponentLevel::Dificil);
-  t.begin(scheduleOf("0707", "NN"));
-  QTest::mouseClick(t.continueButton(), Qt::LeftButton);
-  const auto humanAsked = [&] { return t.humanMustBid() || t.humanMustPlay(); };
-  QVERIFY(TablePilot::runUntil(humanAsked, 10000));
+  dealAtDificil(t);
+  const auto asked = [&] { return humanAsked(t); };
+  QVERIFY(TablePilot::runUntil(asked, 10000));
   t.clickFirstEnabledBid();
-  QVERIFY(TablePilot::runUntil(humanAsked, 10000));
+  QVERIFY(TablePilot::runUntil(asked, 10000));
   const auto cardsPlayed = [](const GameState& s) {
     return s.trick.TricksPlayed * kSeats + s.trick.TurnPosition - 1;
   };
   const int before = cardsPlayed(t.state());
   const int card = t.playFirstLegalCard();
-  QVERIFY(TablePilot::runUntil(humanAsked, 10000));
+  QVERIFY(TablePilot::runUntil(asked, 10000));
   const GameState played = t.state();
   QVERIFY(cardsPlayed(played) > before + 1);  // the computers searched in between
   t.find<QAction>(QStringLiteral("undoItem"))->trigger();
   QVERIFY(t.humanMustPlay());
   testing::leftClick(t.card(card));
-  QVERIFY(TablePilot::runUntil(humanAsked, 10000));
+  QVERIFY(TablePilot::runUntil(asked, 10000));
   QCOMPARE(t.state(), played);
 }
 
 void DifficultTableTest::nuevoDropsTheSearchRunning() {
   TableFixture t(34);
-  chooseLevel(t, OpponentLevel::Dificil);
-  t.begin(scheduleOf("0707", "NN"));
-  QTest::mouseClick(t.continueButton(), Qt::LeftButton);
+  dealAtDificil(t);
   QVERIFY(untilSearching(t));
   int inputs = 0;
   QObject::connect(&t.window().controller(), &GameController::inputApplied, [&] { ++inputs; });
@@ -150,7 +155,7 @@ void DifficultTableTest::nuevoDropsTheSearchRunning() {
   QCOMPARE(t.state(), begun);
   // And the new game plays on.
   QTest::mouseClick(t.continueButton(), Qt::LeftButton);
-  QVERIFY(TablePilot::runUntil([&] { return t.humanMustBid() || t.humanMustPlay(); }, 10000));
+  QVERIFY(TablePilot::runUntil([&] { return humanAsked(t); }, 10000));
 }
 
 void DifficultTableTest::theSeedStandsForWhereTheGameBegins() {
