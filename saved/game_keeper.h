@@ -50,6 +50,10 @@ class GameKeeper {
   bool keeps() const { return owner() && writable_ && saved_.has_value(); }
   // Each seat's level in the game in progress.
   PerSeat<char> levels() const { return saved_ ? saved_->levels : SavedGame{}.levels; }
+  // Where the game's random source stood at its start.
+  SeededRandom::Position startPosition() const {
+    return saved_ ? saved_->random : SeededRandom::Position{};
+  }
 
   // The saved game played again on `game` (not yet begun) and `random`, where it was left,
   // with the input log kept. False, and the game untouched, when there is none to resume

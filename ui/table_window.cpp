@@ -13,6 +13,7 @@
 #include "ui/played_cards.h"
 #include "ui/record_keeper.h"
 #include "ui/score_sheet.h"
+#include "ui/seat_search.h"
 #include "ui/table_inputs.h"
 #include "ui/table_layout.h"
 #include "ui/table_view.h"
@@ -114,6 +115,8 @@ void frmMain::beginGame(const GameSetup& setup) {
   for (int seat = 1; seat <= kSeats; ++seat) {
     levels_[static_cast<std::size_t>(seat)] = seat != kHumanSeat && dificil ? 'D' : 'N';
   }
+  gameSeed_ = searchSeedAt(random_);
+  seatComputers(preferences_.level);
   // The save that was there goes with the old game: the new one is written over it.
   keeper_.begin(setup, levels_, game_, random_);
   controller_.beginGame(setup);
@@ -149,6 +152,11 @@ void frmMain::resumeSavedGame() {
     return;
   }
   levels_ = keeper_.levels();
+  // The searches draw from where the game's random source stood at its start, as they did.
+  if (const std::optional<SeededRandom> start = SeededRandom::at(keeper_.startPosition())) {
+    gameSeed_ = searchSeedAt(*start);
+  }
+  seatComputers(levels_[kHumanSeat + 1] == 'D' ? OpponentLevel::Dificil : OpponentLevel::Normal);
   const GameState& s = state();
   view_->showNames(s);
   if (s.phase != Phase::WaitingForDeal) view_->layBacks(s);
@@ -168,6 +176,13 @@ void frmMain::resumeSavedGame() {
   }
   redraw();
   controller_.carryOn();
+}
+
+// The level chosen in the preferences takes its seats here, at a game's start.
+void frmMain::seatComputers(OpponentLevel level) {
+  SeatPlayer* computer = &computer_;
+  if (level == OpponentLevel::Dificil) computer = &difficult_.emplace(gameSeed_);
+  controller_.setPlayers({nullptr, nullptr, computer, computer, computer});
 }
 
 void frmMain::askForNewGame(std::function<void()> done) {

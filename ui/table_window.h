@@ -18,6 +18,7 @@
 #include "platform/program_path.h"
 #include "platform/random.h"
 #include "players/computer_player.h"
+#include "players/difficult_player.h"
 #include "settings/preferences.h"
 #include "saved/game_keeper.h"
 #include "settings/settings.h"
@@ -49,6 +50,8 @@ class frmMain final : public QMainWindow, public GameListener {
   GameController& controller() { return controller_; }
   const SettingsValues& settingsValues() const { return settings_; }
   const Preferences& preferences() const { return preferences_; }
+  // What the game in progress's searches draw from: the "Difícil" seats' and the hint's.
+  std::uint64_t gameSeed() const { return gameSeed_; }
   // "Juego → Preferencias…" chose these: they are saved, and whoever depends on them hears it.
   void setPreferences(const Preferences& preferences);
   const GameKeeper& keeper() const { return keeper_; }
@@ -101,6 +104,7 @@ class frmMain final : public QMainWindow, public GameListener {
   void markPlayedCards();
   void resumeSavedGame();
   void afterInput();
+  void seatComputers(OpponentLevel level);
 
   Desktop& desktop_;
   SeededRandom& random_;
@@ -110,6 +114,8 @@ class frmMain final : public QMainWindow, public GameListener {
   SettingsValues settings_;
   Preferences preferences_;
   ComputerPlayer computer_;
+  std::optional<DifficultPlayer> difficult_;
+  std::uint64_t gameSeed_ = 0;
   Game game_;
   GameController controller_;
   std::function<void()> quit_;

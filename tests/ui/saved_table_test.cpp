@@ -112,6 +112,7 @@ void SavedTableTest::opensWhereItStood() {
   const GameState before = first->state();
   const SeededRandom random = first->random();
   const LastTrick lastTrick = first->window().game().lastTrick();
+  const std::uint64_t gameSeed = first->window().gameSeed();
   std::vector<bool> grid;
   for (int i = 0; i < kCardImages; ++i) grid.push_back(first->window().playedCards().isMarked(i));
   first.reset();  // as a kill leaves it: nothing but the save
@@ -120,6 +121,8 @@ void SavedTableTest::opensWhereItStood() {
   QCOMPARE(second.state(), before);
   QCOMPARE(second.random(), random);
   QCOMPARE(second.window().levels(), (PerSeat<char>{'N', 'N', 'D', 'D', 'D'}));
+  // The Difícil seats and the hint search on from the same seed.
+  QCOMPARE(second.window().gameSeed(), gameSeed);
   QCOMPARE(second.window().game().lastTrick(), lastTrick);
   QVERIFY(second.window().game().canUndo());
   QVERIFY(!second.startLine()->isVisible());
