@@ -31,26 +31,29 @@ inline QString text(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-inline QFont plainFont() {
-  return QFont(QStringLiteral("DejaVu Sans"), 8);
+inline QFont plainFont(Scale scale = {}) {
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setPointSizeF(scale.points(8));
+  return f;
 }
 
-inline QFont boldFont(qreal points = 8.25) {
+inline QFont boldFont(qreal points = 8.25, Scale scale = {}) {
   QFont f(QStringLiteral("DejaVu Sans"));
-  f.setPointSizeF(points);
+  f.setPointSizeF(scale.points(points));
   f.setBold(true);
   return f;
 }
 
 // The windows were laid out for a narrower system font than ours. A text that would be cut
 // at `width` pixels takes the condensed face, half a point smaller at a time if need be.
-inline QFont fittedFont(QFont font, const QString& text, int width) {
-  constexpr qreal kSmallestPoints = 6.5;
+inline QFont fittedFont(QFont font, const QString& text, int width, Scale scale = {}) {
+  const qreal smallest = scale.points(6.5);
+  const qreal step = scale.points(0.5);
   const auto fits = [&] { return QFontMetrics(font).horizontalAdvance(text) <= width; };
   if (fits()) return font;
   font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
-  while (!fits() && font.pointSizeF() > kSmallestPoints) {
-    font.setPointSizeF(font.pointSizeF() - 0.5);
+  while (!fits() && font.pointSizeF() > smallest) {
+    font.setPointSizeF(font.pointSizeF() - step);
   }
   return font;
 }
@@ -83,17 +86,34 @@ inline void centreOnOwner(QWidget* dialog) {
   }
 }
 
-inline void placeTwips(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(pxRect(left, top, width, height));
+// A control keeps its twips, so that a window can be shown at another size at once.
+inline constexpr const char* kTwipsProperty = "vantrelTwips";
+inline constexpr const char* kPointsProperty = "vantrelPoints";
+
+inline void placeTwips(QWidget* w, int left, int top, int width, int height, Scale scale = {}) {
+  w->setProperty(kTwipsProperty, QRect(left, top, width, height));
+  w->setGeometry(scale.rect(left, top, width, height));
 }
+
+// A font given at the designed size, kept so the control follows the window's size.
+inline void setDesignedFont(QWidget* w, QFont designed, Scale scale = {}) {
+  w->setProperty(kPointsProperty, designed.pointSizeF());
+  if (scale.percent != 100) designed.setPointSizeF(scale.points(designed.pointSizeF()));
+  w->setFont(designed);
+}
+
+// Every control placed in twips, and every font given at the designed size, within
+// `root` (itself included) at `scale`.
+void rescale(QWidget* root, Scale scale);
 
 // A label at its twips rectangle; `name` is the control's name, as tests look it up.
 inline QLabel* makeLabel(QWidget* parent, const QString& name, int left, int top, int width,
-                         int height, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
+                         int height, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop,
+                         Scale scale = {}) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->setAlignment(align);
-  placeTwips(label, left, top, width, height);
+  placeTwips(label, left, top, width, height, scale);
   return label;
 }
 
