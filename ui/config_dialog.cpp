@@ -98,7 +98,7 @@ void fitCaption(QWidget* w, const QString& caption) {
                     style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w));
   }
   const QFont fitted = look::fittedFont(w->font(), caption, w->width() - overhead);
-  if (fitted != w->font()) w->setFont(fitted);
+  if (fitted != w->font()) look::setDesignedFont(w, fitted);
 }
 
 // The name limit counts characters. The box's own limit counts UTF-16 units, which would
@@ -134,8 +134,8 @@ frmConfig::frmConfig(Desktop& desktop, SettingsValues& settings,
   setWindowTitle(QStringLiteral("Configuración"));
   setObjectName(QStringLiteral("frmConfig"));
   setModal(true);
-  setFont(look::plainFont());
-  setFixedSize(pxSize(kClientWidth, kClientHeight));
+  look::setDesignedFont(this, look::plainFont());
+  look::setFixedTwips(this, kClientWidth, kClientHeight);
   setWindowIcon(CardArt::programIcon());
   buildControls();
   blocks_ = blockStrings(false);
@@ -222,6 +222,7 @@ void frmConfig::buildControls() {
 void frmConfig::ask(std::function<void(const GameSetup&)> confirmed) {
   confirmed_ = std::move(confirmed);
   Form_Load();
+  look::followOwner(this);
   look::centreOnOwner(this);
   open();
   cmdOk_->setFocus();

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -86,34 +87,63 @@ inline void centreOnOwner(QWidget* dialog) {
   }
 }
 
-// A control keeps its twips, so that a window can be shown at another size at once.
+// A window's size, and each control's twips and designed font, are kept on the widgets,
+// so that a window can be shown at another size at once.
+inline constexpr const char* kScaleProperty = "vantrelPercent";
 inline constexpr const char* kTwipsProperty = "vantrelTwips";
 inline constexpr const char* kPointsProperty = "vantrelPoints";
+inline constexpr const char* kFixedTwipsProperty = "vantrelFixedTwips";
 
-inline void placeTwips(QWidget* w, int left, int top, int width, int height, Scale scale = {}) {
+// The size `w`'s window is shown at: the designed size until rescaled.
+inline Scale scaleOf(const QWidget* w) {
+  const QVariant percent = w->window()->property(kScaleProperty);
+  return percent.isValid() ? Scale{percent.toInt()} : Scale{};
+}
+
+inline void placeTwips(QWidget* w, int left, int top, int width, int height) {
   w->setProperty(kTwipsProperty, QRect(left, top, width, height));
-  w->setGeometry(scale.rect(left, top, width, height));
+  w->setGeometry(scaleOf(w).rect(left, top, width, height));
+}
+
+// A window's client area, or an area within it, that does not change with its contents.
+inline void setFixedTwips(QWidget* w, int width, int height) {
+  w->setProperty(kFixedTwipsProperty, QSize(width, height));
+  w->setFixedSize(scaleOf(w).size(width, height));
 }
 
 // A font given at the designed size, kept so the control follows the window's size.
-inline void setDesignedFont(QWidget* w, QFont designed, Scale scale = {}) {
+inline void setDesignedFont(QWidget* w, QFont designed) {
   w->setProperty(kPointsProperty, designed.pointSizeF());
+  const Scale scale = scaleOf(w);
   if (scale.percent != 100) designed.setPointSizeF(scale.points(designed.pointSizeF()));
   w->setFont(designed);
 }
 
-// Every control placed in twips, and every font given at the designed size, within
-// `root` (itself included) at `scale`.
-void rescale(QWidget* root, Scale scale);
+// A picture of a fixed logical size drawn for a window shown larger: `draw` renders at a
+// density; the pixels it gives for density times factor are shown at the density.
+template <class Draw>
+QPixmap drawnAt(Scale scale, qreal devicePixelRatio, Draw draw) {
+  if (scale.percent == 100) return draw(devicePixelRatio);
+  QPixmap picture = draw(devicePixelRatio * scale.factor());
+  picture.setDevicePixelRatio(devicePixelRatio);
+  return picture;
+}
+
+// Shows `window` at `scale`: its own size, and every control placed in twips and every
+// font given at the designed size within it. Windows it owns keep theirs.
+void rescale(QWidget* window, Scale scale);
+
+// A window the table opens takes the table's size, or the largest that still fits on
+// the screen.
+void followOwner(QWidget* window);
 
 // A label at its twips rectangle; `name` is the control's name, as tests look it up.
 inline QLabel* makeLabel(QWidget* parent, const QString& name, int left, int top, int width,
-                         int height, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop,
-                         Scale scale = {}) {
+                         int height, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->setAlignment(align);
-  placeTwips(label, left, top, width, height, scale);
+  placeTwips(label, left, top, width, height);
   return label;
 }
 
