@@ -64,11 +64,6 @@ struct Schedule {
 
 struct GameProgress {
   Schedule schedule;
-  int mintPartida = 0;
-  int mintMaximo = 0;
-  int mintMinimo = 0;
-  bool mbolFinito = false;
-  bool mbolVerPuntos = false;
   int CurrentDeal = 0;
   int Mano = 0;
   std::vector<std::string> ScoreLines = std::vector<std::string>(kMinScoreLines);
@@ -78,11 +73,11 @@ struct GameProgress {
   friend bool operator==(const GameProgress&, const GameProgress&) = default;
 };
 
-// What the table's labels show of the players.
+// The players of the game.
 struct Players {
-  PerSeat<std::string> names;  // lblJugador captions
-  PerSeat<int> scores{};       // lblPuntos
-  bool shown = false;          // a game has been set up
+  PerSeat<std::string> names;
+  PerSeat<int> scores{};  // the running scores
+  bool shown = false;     // a game has been set up
   friend bool operator==(const Players&, const Players&) = default;
 };
 
@@ -92,17 +87,17 @@ struct DealState {
   Suit TrumpSuit = Suit::None;
   Strength TrumpStrength = 0;
   Card TurnedUpCard;        // turned up or taken from the dealer, before the type has its say
-  bool TrumpShown = false;  // imgTriunfo visible
+  bool TrumpShown = false;  // the trump is face up on the table
   std::array<std::uint8_t, kDeckSize + 1> Deck{};  // 1: can still be drawn
   PerSeat<PerSlot<Card>> Hands{};
   PerSeat<PerSlot<bool>> Played{};
-  PerSlot<int> HumanCardImage{};
   PerSeat<int> Bids{};
   PerSeat<int> TricksWon{};
-  bool TricksShown = false;  // lblHechas show the counts: the bidding is over
+  bool TricksShown = false;  // the bidding is over: the tricks won are shown
   int BidTotal = 0;
   int Bidder = 0;
-  int TurnPosition = 0;
+  // The bidder's place after the mano: 0 the mano, then 3, 2 and 1, the last bidder.
+  int BidOrder = 0;
   int AuctionWinner = 0;
   PerSeat<Suit> PreferredTrump{};  // persists across deals and games
   bool HandsRevealed = false;      // dealt face up: RevealHands takes effect from a new deal
@@ -115,12 +110,12 @@ struct TrickState {
   int Turn = 0;
   int TrickLeader = 0;  // leads the trick until it is cleared; then the winner does
   int TricksPlayed = 0;
+  int TurnPosition = 0;  // of the seat to play in the trick, 1..4; 5 once all have played
   PerSeat<bool> HasPlayed{};
   PerPosition<Card> TrickCards{};
   Suit LedSuit = Suit::None;
-  Strength LedStrength = 0;
   int Winner = 0;                  // of the complete trick, while it lies on the table
-  std::optional<int> Highlighted;  // the last winner's name in red
+  std::optional<int> Highlighted;  // the last trick's winner, marked until the human plays
   friend bool operator==(const TrickState&, const TrickState&) = default;
 };
 

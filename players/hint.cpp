@@ -15,13 +15,17 @@ GameState seenBy(const GameState& state, int seat) {
     deal.Played[other] = {};
     deal.PreferredTrump[other] = Suit::None;  // drawn from that seat's hands
   }
-  if (seat != kHumanSeat) deal.HumanCardImage = {};
   deal.Deck = {};
   if (!deal.TrumpShown) {
     deal.TrumpSuit = Suit::None;
     deal.TrumpStrength = 0;
-    deal.TurnedUpCard = {};
   }
+  // Oros, an auction and a free deal keep their turned-up card face down; where every
+  // card is dealt it is the dealer's own.
+  const DealType type = deal.DealTypeThisDeal;
+  const bool turnedUpShown = deal.TrumpShown && type != DealType::Oros &&
+                             type != DealType::Subastada && type != DealType::Libre;
+  if (!turnedUpShown) deal.TurnedUpCard = {};
   return seen;
 }
 

@@ -1,9 +1,10 @@
 // Whole games played through the table window, the human clicking like a player would.
 #include <QFile>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 #include "engine/scoring.h"
+#include "ui/score_line_reader.h"
 #include "ui/table_fixture.h"
 #include "ui/timing.h"
 
@@ -39,14 +40,15 @@ void checkScoreLines(const std::vector<std::string>& lines, int deals) {
   QCOMPARE(lines.size(), static_cast<std::size_t>(deals + 2));
   QCOMPARE(lines.front(), std::string("   Jugador  Disgusto Gusto    Susto    "));
   for (std::size_t p = 0; p < 4; ++p) {
-    double total = 0;
+    int total = 0;
     for (int d = 1; d <= deals; ++d) {
-      const ScoreEntry entry = ParseScoreEntry(scoreColumns(lines[static_cast<std::size_t>(d)])[p]);
-      QVERIFY(entry.newTotal.has_value());
-      QCOMPARE(entry.prevTotal, total);
-      total = *entry.newTotal;
+      const auto entry =
+          testing::sheetEntry(testing::sheetColumns(lines[static_cast<std::size_t>(d)])[p]);
+      QVERIFY(entry.has_value());
+      QCOMPARE(entry->before, total);
+      total = entry->after;
     }
-    QCOMPARE(scoreColumns(lines.back())[p], std::to_string(static_cast<int>(total)));
+    QCOMPARE(testing::sheetColumns(lines.back())[p], std::to_string(total));
   }
   QCOMPARE(lines.back().substr(0, 3), std::string("   "));
 }
@@ -62,6 +64,7 @@ class GameFlowTest : public QObject {
   void newGameInTheMiddleOfADeal();
   void clicksDuringTheTrickPauseAreIgnored();
   void closingDuringTheTrickPause();
+  void auctionMessageComesBeforeThePlay();
 };
 
 void GameFlowTest::wholeGameThroughTheWindow() {
@@ -111,9 +114,9 @@ void GameFlowTest::wholeGameThroughTheWindow() {
   QCOMPARE(t.graphsShown[1].gridX.size(), std::size_t{4});
   for (int seat = 1; seat <= 4; ++seat) {
     QCOMPARE(t.label(QStringLiteral("lblPuntos%1").arg(seat - 1))->text().toStdString(),
-             scoreColumns(t.sheetsShown[1].back())[static_cast<std::size_t>(seat - 1)]);
+             testing::sheetColumns(t.sheetsShown[1].back())[static_cast<std::size_t>(seat - 1)]);
   }
-  QVERIFY(t.state().game.mbolFinito);
+  QVERIFY(gameFinished(t.state()));
   QVERIFY(!t.continueButton()->isVisible());
   QVERIFY(!t.label("imgTriunfo")->isVisible());
   QVERIFY(t.label("lblMano")->text().isEmpty());
@@ -171,12 +174,15 @@ void GameFlowTest::newGameInTheMiddleOfADeal() {
   testing::TablePilot::letTheTableRun(100);
   QVERIFY(still());
   QCOMPARE(t.state().trick.TrickCards, trick);
-  QCOMPARE(t.state().game.mbolVerPuntos, false);
+  QCOMPARE(hasScores(t.state().game), false);
   QVERIFY(t.continueButton()->isVisible());
   QCOMPARE(t.continueButton()->text(), QStringLiteral("Siguiente ronda: 9 carta(s). SUBASTADA."));
   QVERIFY(!t.humanMustBid());
   QVERIFY(!t.humanMustPlay());
-  QVERIFY(t.window().findChild<QLabel*>(QStringLiteral("imgTrasera1")) == nullptr);
+  // The abandoned deal's backs are gone: the pool's backs are all hidden.
+  for (int i = 1; i <= 3 * kMaxCardsPerPlayer; ++i) {
+    QVERIFY(t.label(QStringLiteral("imgTrasera%1").arg(i))->isHidden());
+  }
   for (int i = 0; i < 4; ++i) {
     QCOMPARE(t.label(QStringLiteral("lblPuntos%1").arg(i))->text(), QStringLiteral("0"));
   }
@@ -259,6 +265,44 @@ void GameFlowTest::closingDuringTheTrickPause() {
   testing::TablePilot::letTheTableRun(400);
   QCOMPARE(t.state().phase, Phase::NoGame);
   QCOMPARE(t.state().trick.TrickCards, trick);
+}
+
+// A computer wins the auction and the human leads. While "... dice que pinta a
+// ..." is on the screen, nothing of the play shows behind it: no "Echa una carta", no
+// tricks won, no trump; all of it shows once the message is read.
+void GameFlowTest::auctionMessageComesBeforeThePlay() {
+  int seen = 0;
+  for (std::uint64_t seed = kSeed; seed < kSeed + 40 && seen < 2; ++seed) {
+    TableFixture t(seed);
+    t.desktop.holdMessages = true;
+    t.begin(testing::scheduleOf("09", "S"));
+    QTest::mouseClick(t.continueButton(), Qt::LeftButton);
+    // The human bids from the left until the auction's message is on the screen.
+    for (int step = 0; step < 5000 && t.desktop.held.empty() && !t.humanMustPlay(); ++step) {
+      testing::TablePilot::letTheTableRun();
+      if (t.humanMustBid()) t.clickFirstEnabledBid();
+    }
+    if (t.desktop.held.empty()) continue;  // the human won the auction
+    QVERIFY(t.desktop.boxes.back().text.contains(QStringLiteral(" dice que pinta a ")));
+    testing::TablePilot::letTheTableRun(50);
+    if (!(t.state().phase == Phase::Playing && t.state().trick.Turn == kHumanSeat)) continue;
+    ++seen;
+    QCOMPARE(t.message(), QString());
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(t.label(QStringLiteral("lblHechas%1").arg(i))->text(), QString());
+    }
+    QVERIFY(!t.label("imgTriunfo")->isVisible());
+
+    t.desktop.closeHeldMessages();
+    t.settle();
+    QVERIFY(t.humanMustPlay());
+    QCOMPARE(t.message(), QStringLiteral("Echa una carta"));
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(t.label(QStringLiteral("lblHechas%1").arg(i))->text(), QStringLiteral("0"));
+    }
+    QVERIFY(t.label("imgTriunfo")->isVisible());
+  }
+  QVERIFY(seen > 0);
 }
 
 QTEST_MAIN(GameFlowTest)
