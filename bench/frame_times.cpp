@@ -203,7 +203,8 @@ int main(int argc, char** argv) {
     } else if (s.phase == vantrel::Phase::Playing && s.trick.Turn == vantrel::kHumanSeat) {
       const auto legal = vantrel::legalCards(s, vantrel::kHumanSeat);
       const auto slot = std::find(legal.begin() + 1, legal.end(), true) - legal.begin();
-      vantrel::testing::leftClick(cards[s.deal.HumanCardImage[slot]]);
+      vantrel::testing::leftClick(
+          cards[vantrel::CardImageIndex(s.deal.Hands[vantrel::kHumanSeat][slot])]);
     } else if (s.phase == vantrel::Phase::WaitingForDeal && next->isVisible() &&
                next->isEnabled()) {
       app.continueClicked(Clock::now());

@@ -1,7 +1,7 @@
 // Whole games played through the table window, the human clicking like a player would.
 #include <QFile>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 #include "engine/scoring.h"
 #include "ui/table_fixture.h"
@@ -176,7 +176,10 @@ void GameFlowTest::newGameInTheMiddleOfADeal() {
   QCOMPARE(t.continueButton()->text(), QStringLiteral("Siguiente ronda: 9 carta(s). SUBASTADA."));
   QVERIFY(!t.humanMustBid());
   QVERIFY(!t.humanMustPlay());
-  QVERIFY(t.window().findChild<QLabel*>(QStringLiteral("imgTrasera1")) == nullptr);
+  // The abandoned deal's backs are gone: the pool's backs are all hidden.
+  for (int i = 1; i <= 3 * kMaxCardsPerPlayer; ++i) {
+    QVERIFY(t.label(QStringLiteral("imgTrasera%1").arg(i))->isHidden());
+  }
   for (int i = 0; i < 4; ++i) {
     QCOMPARE(t.label(QStringLiteral("lblPuntos%1").arg(i))->text(), QStringLiteral("0"));
   }

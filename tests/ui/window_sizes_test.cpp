@@ -40,9 +40,8 @@ class Context {
     return {
         {"frmConfig",
          [this](QWidget& owner) {
-           auto* d = new frmConfig(
-               desktop_, settings_, [](const SettingsValues&) {}, &owner);
-           d->ask([](const GameSetup&) {});
+           auto* d = new frmConfig(desktop_, &owner);
+           d->ask(settings_, [](std::optional<NewGame>) {});
            return d;
          }},
         {"frmPalo",
