@@ -27,6 +27,8 @@ struct TableDisplay {
   std::optional<int> hintCard;
   // Why the refused card was refused, told on the line below.
   Legality refusal = Legality::Legal;
+  // The computers play at a pace: the table then also marks the trick's winning card.
+  bool paced = false;
   // At a pace: the computer seat thinking, its name marked (0 for none), and the card
   // gliding.
   int thinkingSeat = 0;

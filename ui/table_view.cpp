@@ -310,7 +310,8 @@ void TableView::renderCards(const GameState& state, const TableDisplay& display)
     const int seat = seatAtPosition(state.trick.TrickLeader, position);
     place(card, trickPlace(seat));
     // The trick pause shows which card took the trick, once it lies on the cloth.
-    if (state.phase == Phase::TrickComplete && seat == state.trick.Winner && !display.glide) {
+    if (display.paced && state.phase == Phase::TrickComplete && seat == state.trick.Winner &&
+        !display.glide) {
       winnerFrame_->showOn(imgCarta_[static_cast<std::size_t>(CardImageIndex(card))]);
     }
   }

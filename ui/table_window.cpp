@@ -184,6 +184,7 @@ void frmMain::redraw() {
   // A gliding card lands before the human is asked.
   display_.humanToAct =
       controller_.isHumanSeat(state().seatToAct()) && !controller_.moving() && !display_.glide;
+  display_.paced = controller_.pace() > 0;
   view_->render(state(), display_);
   inputs_->updateGameMenu();
 }
@@ -211,6 +212,12 @@ void frmMain::startGlide(const GameEvent& played) {
       Glide{CardImageIndex(played.card),
             glideStart(played.seat, played.value, deal.CardsThisDeal, deal.HandsRevealed),
             trickPlace(played.seat), 0.0};
+}
+
+void frmMain::setPace(int pace) {
+  if (pace == controller_.pace()) return;
+  controller_.setPace(pace);
+  redraw();
 }
 
 // ---- The table's size ----

@@ -81,7 +81,7 @@ class frmMain final : public QMainWindow, public GameListener {
   // "Ajustar a la pantalla": the largest size at which the table fits on its screen.
   int percentThatFits() const;
   // "Velocidad de los contrarios" (ui/timing.h).
-  void setPace(int pace) { controller_.setPace(pace); }
+  void setPace(int pace);
 
   void onGameEvent(const GameEvent& event) override;
 

@@ -179,7 +179,8 @@ class TableSizesTest : public QObject {
     QCOMPARE(t.state().phase, Phase::WaitingForDeal);
   }
 
-  // The trick pause marks the card that took the trick.
+  // At a pace, the trick pause marks the card that took the trick; at the designed pace
+  // the table looks as designed.
   void trickPauseMarksTheWinningCard() {
     TableFixture t(kSeed + 3, std::chrono::seconds(60));
     t.begin(scheduleOf("0505", "NN"));
@@ -194,6 +195,8 @@ class TableSizesTest : public QObject {
     while (seatAtPosition(trick.TrickLeader, position) != trick.Winner) ++position;
     QLabel* winner = t.card(CardImageIndex(trick.TrickCards[static_cast<std::size_t>(position)]));
     auto* frame = t.find<QWidget>(QStringLiteral("winnerFrame"));
+    QVERIFY(!frame->isVisible());
+    t.window().setPace(2);
     QVERIFY(frame->isVisible());
     QCOMPARE(frame->parentWidget(), winner);
     QCOMPARE(frame->size(), winner->size());
