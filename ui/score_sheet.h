@@ -29,7 +29,7 @@ class frmPuntos final : public QDialog {
   Q_OBJECT
 
  public:
-  frmPuntos(ScoreSheetData data, QWidget* owner);
+  frmPuntos(ScoreSheetData shown, QWidget* owner);
 
   const ScoreGraph& graph() const;
   int graphBuilds() const { return graphBuilds_; }

@@ -332,14 +332,14 @@ void frmMain::ShowScoreSheet(std::function<void()> closed) {
     openMessage("Aún no hay puntuación.", Desktop::Icon::Information, std::move(closed));
     return;
   }
-  ScoreSheetData data;
-  data.lines = scoreSheetLines(s.game.ScoreLines);
-  data.mintMaximo = s.game.mintMaximo;
-  data.mintMinimo = s.game.mintMinimo;
-  data.mbolFinito = s.game.mbolFinito;
-  for (std::size_t i = 0; i < kSeats; ++i) data.names[i] = look::text(s.players.names[i + 1]);
-  data.history = ScoreHistory{s.game.schedule.mintManos, s.game.DealPoints};
-  auto* sheet = new frmPuntos(std::move(data), this);
+  ScoreSheetData shown;
+  shown.lines = scoreSheetLines(s.game.ScoreLines);
+  shown.mintMaximo = s.game.mintMaximo;
+  shown.mintMinimo = s.game.mintMinimo;
+  shown.mbolFinito = s.game.mbolFinito;
+  for (std::size_t i = 0; i < kSeats; ++i) shown.names[i] = look::text(s.players.names[i + 1]);
+  shown.history = ScoreHistory{s.game.schedule.mintManos, s.game.DealPoints};
+  auto* sheet = new frmPuntos(std::move(shown), this);
   sheet->setAttribute(Qt::WA_DeleteOnClose);
   connect(sheet, &QDialog::finished, this, [closed = std::move(closed)] {
     if (closed) closed();
