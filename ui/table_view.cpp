@@ -96,7 +96,7 @@ constexpr int kReasonTop = 3960 + 255;
 constexpr int kReasonHeight = 4440 - kReasonTop;
 
 const QColor kWinnerOutline{90, 165, 255, 215};
-const QColor kThinkingName = look::kLightGreen;
+const QColor kThinkingName{Qt::white};
 
 struct NameLabel {
   int left;
@@ -455,9 +455,10 @@ void TableView::setTrickWinner(std::optional<int> seat) {
 }
 
 void TableView::markThinking(int seat) {
+  const QColor text = table_->palette().color(QPalette::WindowText);
   for (int s = 1; s <= kSeats; ++s) {
-    look::setColours(lblJugador_[static_cast<std::size_t>(s - 1)],
-                     s == seat ? kThinkingName : look::kTableGreen, std::nullopt);
+    look::setColours(lblJugador_[static_cast<std::size_t>(s - 1)], std::nullopt,
+                     s == seat ? kThinkingName : text);
   }
 }
 

@@ -50,7 +50,7 @@ void checkControls(QWidget* window, Scale scale) {
 }
 
 bool marked(QLabel* name) {
-  return name->palette().color(QPalette::Window) == look::kLightGreen;
+  return name->palette().color(QPalette::WindowText) == QColor(Qt::white);
 }
 
 }  // namespace
