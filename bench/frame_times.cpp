@@ -1,10 +1,14 @@
 // The first deal and every frame of a whole game on the real table window: plays a
 // seeded game, the human's part through its controls as the window tests do, one click
 // per turn of the event loop, and times every step of the loop.
+//   vantrel-frame-bench [--pace N [--deals K]]
+// With a pace ("Velocidad de los contrarios", 1 to 3) the computers' cards glide, and
+// only the first K deals are played (4 unless told): a whole game would take minutes.
 //
 // A frame runs from the start of a step that moves the game on (a click, a computer's
-// step, the end of the trick pause) to the end of the step in which the table is painted;
-// a move made while another waits for its paint joins that frame. The first deal is the
+// step, the end of the trick pause, a step of a gliding card) to the end of the step in
+// which the table is painted; a move made while another waits for its paint joins that
+// frame. The first deal is the
 // frame of the first click on the continue button. Each is timed by the wall clock and
 // by this thread's time on the processor, which the other programs of a shared machine
 // do not inflate. Steps over 16 ms are named on standard error. Prints
@@ -63,6 +67,8 @@ class TimedApplication final : public QApplication {
   void continueClicked(Clock::time_point at) {
     if (firstDealMs < 0) firstDealClick_ = at;
   }
+  // A gliding card moved in this step: it moves nothing of the game, but it is a frame.
+  void cardMoved() { moved_ = true; }
 
   double firstDealMs = -1;
   double firstDealCpuMs = -1;
@@ -103,7 +109,7 @@ class TimedApplication final : public QApplication {
                    receiver->metaObject()->className(), qPrintable(receiver->objectName()), phase,
                    deal, modal ? modal->metaObject()->className() : "none");
     }
-    if (where() != before && !frameStart_) {
+    if ((where() != before || moved_) && !frameStart_) {
       frameStart_ = start;
       frameStartCpu_ = startCpu;
     }
@@ -121,6 +127,7 @@ class TimedApplication final : public QApplication {
       }
     }
     painted_ = false;
+    moved_ = false;
     return result;
   }
 
@@ -142,6 +149,7 @@ class TimedApplication final : public QApplication {
 
   int depth_ = 0;
   bool painted_ = false;
+  bool moved_ = false;
   std::optional<Clock::time_point> frameStart_;
   double frameStartCpu_ = 0;
   std::optional<Clock::time_point> firstDealClick_;
@@ -168,6 +176,18 @@ bool answerModal() {
 
 int main(int argc, char** argv) {
   TimedApplication app(argc, argv);
+  int pace = 0;
+  int dealsToPlay = 0;  // all
+  const QStringList args = QCoreApplication::arguments();
+  for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+    if (args[i] == QStringLiteral("--pace")) pace = args[i + 1].toInt();
+    if (args[i] == QStringLiteral("--deals")) dealsToPlay = args[i + 1].toInt();
+  }
+  if (pace < 0 || pace >= vantrel::kPaces || dealsToPlay < 0) {
+    std::fprintf(stderr, "usage: vantrel-frame-bench [--pace 0..3 [--deals K]]\n");
+    return 2;
+  }
+  if (pace > 0 && dealsToPlay == 0) dealsToPlay = 4;
   QTemporaryDir settings;  // the defaults, whatever the machine's settings file says
   vantrel::QtDesktop desktop;
   vantrel::SeededRandom random(20240611);
@@ -176,6 +196,9 @@ int main(int argc, char** argv) {
                          vantrel::ProgramPath{settings.path().toStdString() + "/", "vantrel"},
                          std::chrono::milliseconds{0});
   table.setQuitAction([] {});
+  table.setPace(pace);
+  QObject::connect(&table.controller(), &vantrel::GameController::glideMoved, &table,
+                   [&app] { app.cardMoved(); });
   app.table = &table;
   // The table goes before the application: from then on the steps are timed without it.
   struct Forget {
@@ -219,11 +242,12 @@ int main(int argc, char** argv) {
       vantrel::testing::leftClick(
           cards[vantrel::CardImageIndex(s.deal.Hands[vantrel::kHumanSeat][slot])]);
     } else if (s.phase == vantrel::Phase::WaitingForDeal && next->isVisible() &&
-               next->isEnabled()) {
+               next->isEnabled() && (dealsToPlay == 0 || deals < dealsToPlay)) {
       app.continueClicked(Clock::now());
       ++deals;
       next->click();
-    } else if (s.phase == vantrel::Phase::GameOver) {
+    } else if (s.phase == vantrel::Phase::GameOver ||
+               (s.phase == vantrel::Phase::WaitingForDeal && deals == dealsToPlay)) {
       pilot.stop();
       std::printf(
           "deals %d\nfirst deal ms %.1f (%.1f on the processor)\n"

@@ -17,7 +17,15 @@ void rescale(QWidget* window, Scale scale) {
       w->setFont(font);
     }
     const QVariant twips = w->property(kTwipsProperty);
-    if (twips.isValid()) w->setGeometry(scale.rect(twips.toRect()));
+    if (twips.isValid()) {
+      // A control sized to its contents keeps only its place in twips.
+      const QRect r = twips.toRect();
+      if (r.isEmpty()) {
+        w->move(scale.point(r.x(), r.y()));
+      } else {
+        w->setGeometry(scale.rect(r));
+      }
+    }
     const QVariant fixed = w->property(kFixedTwipsProperty);
     if (fixed.isValid())
       w->setFixedSize(scale.size(fixed.toSize().width(), fixed.toSize().height()));

@@ -129,6 +129,17 @@ QPixmap drawnAt(Scale scale, qreal devicePixelRatio, Draw draw) {
   return picture;
 }
 
+// `base`, a font at the designed size, fitted to `width` pixels at the window's size and
+// kept so.
+inline void setFittedFont(QWidget* w, const QFont& base, const QString& text, int width) {
+  const Scale scale = scaleOf(w);
+  QFont scaled = base;
+  scaled.setPointSizeF(scale.points(base.pointSizeF()));
+  const QFont fitted = fittedFont(scaled, text, width, scale);
+  w->setProperty(kPointsProperty, fitted.pointSizeF() / scale.factor());
+  w->setFont(fitted);
+}
+
 // Shows `window` at `scale`: its own size, and every control placed in twips and every
 // font given at the designed size within it. Windows it owns keep theirs.
 void rescale(QWidget* window, Scale scale);

@@ -15,6 +15,13 @@ GameController::GameController(Game& game, PerSeat<SeatPlayer*> players,
   trickPause_.setSingleShot(true);
   trickPause_.setInterval(trickPause);
   connect(&trickPause_, &QTimer::timeout, this, [this] { endTrickPause(); });
+  connect(&pace_, &CardPace::thinkingChanged, this, &GameController::thinking);
+  connect(&pace_, &CardPace::thought, this, [this](int seat) { playPaced(seat); });
+  connect(&pace_, &CardPace::glideMoved, this, &GameController::glideMoved);
+  connect(&pace_, &CardPace::glided, this, [this] {
+    emit glideEnded();
+    schedule();
+  });
 }
 
 void GameController::beginGame(const GameSetup& setup) {
@@ -25,18 +32,22 @@ void GameController::beginGame(const GameSetup& setup) {
 }
 
 InputResult GameController::advance() {
+  if (moving()) return InputResult::Ignored;
   return afterInput(game_.advance());
 }
 
 InputResult GameController::bid(int seat, int bid) {
+  if (moving()) return InputResult::Ignored;
   return afterInput(game_.bid(seat, bid));
 }
 
 InputResult GameController::nameTrump(int seat, Suit suit) {
+  if (moving()) return InputResult::Ignored;
   return afterInput(game_.nameTrump(seat, suit));
 }
 
 InputResult GameController::playCard(int seat, int slot) {
+  if (moving()) return InputResult::Ignored;
   return afterInput(game_.playCard(seat, slot));
 }
 
@@ -72,12 +83,23 @@ void GameController::release() {
 void GameController::stop() {
   step_.stop();
   trickPause_.stop();
+  const bool gliding = pace_.gliding();
+  pace_.stop();
+  if (gliding) emit glideEnded();
 }
 
 void GameController::schedule() {
-  if (held()) return;
-  switch (nextStep(game_.state(), hasPlayer_).kind) {
+  // A move under way goes on by itself when it ends.
+  if (held() || moving()) return;
+  const NextStep next = nextStep(game_.state(), hasPlayer_);
+  switch (next.kind) {
     case StepKind::AskSeat:
+      if (pace_.paced() && game_.state().phase == Phase::Playing) {
+        pace_.think(next.seat);
+      } else {
+        step_.start();
+      }
+      break;
     case StepKind::Advance:
       step_.start();
       break;
@@ -108,6 +130,19 @@ void GameController::step() {
       break;
   }
   schedule();
+}
+
+// The seat has thought: it plays, and its card glides before anything else moves.
+void GameController::playPaced(int seat) {
+  if (held()) return;  // asked again on release
+  const NextStep next = nextStep(game_.state(), hasPlayer_);
+  if (next.kind != StepKind::AskSeat || next.seat != seat) {
+    schedule();
+    return;
+  }
+  answerTurn(game_, *players_[seat]);
+  emit inputApplied();
+  pace_.glide();
 }
 
 void GameController::endTrickPause() {

@@ -16,6 +16,7 @@
 #include "engine/game.h"
 #include "engine/next_step.h"
 #include "engine/seat_player.h"
+#include "ui/card_pace.h"
 
 namespace vantrel {
 
@@ -49,22 +50,37 @@ class GameController final : public QObject {
   bool isHumanSeat(int seat) const { return seat >= 1 && seat <= kSeats && !players_[seat]; }
   bool trickPauseRunning() const { return trickPause_.isActive(); }
 
+  // "Velocidad de los contrarios" (ui/timing.h); 0, the default, plays them at once.
+  void setPace(int pace) { pace_.setPace(pace); }
+  int pace() const { return pace_.pace(); }
+  // A computer seat thinks or its card glides: inputs are ignored meanwhile, as in the
+  // trick pause.
+  bool moving() const { return pace_.moving(); }
+
  signals:
   // An input was applied, by a click or by one of the controller's own steps, and the
   // game has told its events: the state stands still until the next one.
   void inputApplied();
+  // At a pace: the seat whose name is marked while it thinks (0 once none is), and the
+  // glide of the card it then played, from 0 to 1 of its time; glideEnded also when a
+  // move is stopped.
+  void thinking(int seat);
+  void glideMoved(double progress);
+  void glideEnded();
 
  private:
   InputResult afterInput(InputResult result);
   void schedule();
   void step();
   void endTrickPause();
+  void playPaced(int seat);
 
   Game& game_;
   PerSeat<SeatPlayer*> players_;
   PerSeat<bool> hasPlayer_{};
   QTimer step_;
   QTimer trickPause_;
+  CardPace pace_;
   int holds_ = 0;
 };
 

@@ -74,10 +74,20 @@ class frmMain final : public QMainWindow, public GameListener {
   // The whole table from the game's state.
   void redraw();
 
+  // "Tamaño de la mesa": the table and the windows it opens at `percent` of the designed
+  // size (kTablePercents), at once. The table stays on the screen.
+  void setTablePercent(int percent);
+  int tablePercent() const;
+  // "Ajustar a la pantalla": the largest size at which the table fits on its screen.
+  int percentThatFits() const;
+  // "Velocidad de los contrarios" (ui/timing.h).
+  void setPace(int pace);
+
   void onGameEvent(const GameEvent& event) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void Form_Load();
@@ -86,6 +96,7 @@ class frmMain final : public QMainWindow, public GameListener {
   void showAuctionWinner(const GameEvent& event);
   void showRanking();
   void markPlayedCards();
+  void startGlide(const GameEvent& played);
 
   Desktop& desktop_;
   ProgramPath program_;
