@@ -34,7 +34,7 @@ class TableInputs final : public QObject {
  private:
   void buildMenu();
 
-  // The table's controls (Parts 1.2 to 1.4).
+  // The table's controls.
   void cmdContinuar_Click();
   void cmdBazas_Click(int bid);
   void imgCarta_Click(int imageIndex);

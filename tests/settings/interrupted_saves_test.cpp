@@ -141,7 +141,7 @@ TEST_F(InterruptedSaves, TwoCopiesFinishingGamesAtOnceAddUpExactly) {
   };
   const pid_t children[] = {start(games(true)), start(games(false)), start([&program] {
                               vantrel::SettingsValues values;
-                              values.gstrNombres.fill("Bea");
+                              values.names.fill("Bea");
                               for (int i = 0; i < 100; ++i) vantrel::SaveSettings(program, values);
                             })};
   for (const pid_t child : children) {
@@ -184,7 +184,7 @@ TEST_F(InterruptedSaves, AKilledSavesTemporaryFileGoesAtTheNextSave) {
   waitpid(saver, &status, 0);
   ASSERT_TRUE(caught);
   vantrel::SettingsValues values;
-  values.gstrNombres.fill("Bea");
+  values.names.fill("Bea");
   vantrel::SaveSettings({folder_, "vantrel"}, values);
   EXPECT_FALSE(hasTemporary());
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 1);
