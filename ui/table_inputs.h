@@ -50,6 +50,7 @@ class TableInputs final : public QObject {
   void undoLastMove();
   void showLastTrick();
   void showStatistics();
+  void showPreferences();
 
   // A window of the flow or of the menu is open: the game's own items wait for it.
   bool busy() const;

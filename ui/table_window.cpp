@@ -67,6 +67,7 @@ frmMain::frmMain(Desktop& desktop, RandomSource& random, ProgramPath program,
   // The window takes its size from the table and the menu bar and keeps it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   Form_Load();
+  applyPreferences();
   centreOnScreen();
 }
 
@@ -84,6 +85,7 @@ void frmMain::Form_Load() {
   // shown, so the window's own height, menu bar included, stands for it.
   view_->placeContinueButton(kClientHeight + twips(menuBar()->sizeHint().height()));
   settings_ = LoadSettings(program_);
+  preferences_ = LoadPreferences(program_);
 }
 
 void frmMain::centreOnScreen() {
@@ -218,6 +220,20 @@ void frmMain::setPace(int pace) {
   if (pace == controller_.pace()) return;
   controller_.setPace(pace);
   redraw();
+}
+
+void frmMain::setPreferences(const Preferences& chosen) {
+  SavePreferences(program_, chosen);
+  preferences_ = chosen;
+  applyPreferences();
+}
+
+// The size and the pace; the defaults change nothing.
+void frmMain::applyPreferences() {
+  setPace(preferences_.pace);
+  const TableSize size = preferences_.tableSize;
+  setTablePercent(size == TableSize::Fit ? percentThatFits()
+                                         : kTablePercents.at(static_cast<std::size_t>(size)));
 }
 
 // ---- The table's size ----

@@ -17,6 +17,7 @@
 #include "platform/desktop.h"
 #include "platform/program_path.h"
 #include "players/computer_player.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
 #include "ui/game_controller.h"
 #include "ui/table_display.h"
@@ -74,6 +75,10 @@ class frmMain final : public QMainWindow, public GameListener {
   // The whole table from the game's state.
   void redraw();
 
+  // "Juego → Preferencias…": what the file holds, and a choice to keep and apply at once.
+  const Preferences& preferences() const { return preferences_; }
+  void setPreferences(const Preferences& chosen);
+
   // "Tamaño de la mesa": the table and the windows it opens at `percent` of the designed
   // size (kTablePercents), at once. The table stays on the screen.
   void setTablePercent(int percent);
@@ -96,11 +101,13 @@ class frmMain final : public QMainWindow, public GameListener {
   void showAuctionWinner(const GameEvent& event);
   void showRanking();
   void markPlayedCards();
+  void applyPreferences();
   void startGlide(const GameEvent& played);
 
   Desktop& desktop_;
   ProgramPath program_;
   SettingsValues settings_;
+  Preferences preferences_;
   ComputerPlayer computer_;
   Game game_;
   GameController controller_;

@@ -3,6 +3,8 @@
 #include <array>
 #include <chrono>
 
+#include "settings/preferences.h"
+
 namespace vantrel {
 
 // The finished trick stays on the table this long; the table takes no card meanwhile.
@@ -13,7 +15,7 @@ inline constexpr std::chrono::milliseconds kTrickPause{1500};
 inline constexpr std::chrono::milliseconds kComputerStep{0};
 
 // "Velocidad de los contrarios": 0 Instantánea (as designed), 1 Rápida, 2 Normal, 3 Lenta.
-inline constexpr int kPaces = 4;
+inline constexpr int kPaces = kSlowestPace + 1;
 // From the moment a computer seat is to play to its card lying on the cloth...
 inline constexpr std::array<std::chrono::milliseconds, kPaces> kComputerCardTime{
     std::chrono::milliseconds{0}, std::chrono::milliseconds{250}, std::chrono::milliseconds{500},

@@ -1,11 +1,13 @@
 // The table at each of its sizes, the computers' cards at a pace, and what the table tells
 // the player: the winning card, the seat thinking, and why a card is refused.
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
 #include "ui/control_look.h"
+#include "ui/preferences_dialog.h"
 #include "ui/table_fixture.h"
 #include "ui/table_layout.h"
 
@@ -110,6 +112,24 @@ class TableSizesTest : public QObject {
     t.window().setTablePercent(100);
     QCOMPARE(t.window().size(), designedWindow);
     checkControls(&t.window(), Scale{});
+  }
+
+  // "Juego → Preferencias…": the size and the pace apply at once and are kept.
+  void preferencesApplyAtOnce() {
+    TableFixture t(kSeed + 4);
+    t.begin(scheduleOf("0505", "NN"));
+    t.find<QAction>(QStringLiteral("preferencesItem"))->trigger();
+    auto* dialog = qobject_cast<PreferencesDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog != nullptr);
+    dialog->findChild<QComboBox*>(QStringLiteral("cboTamano"))->setCurrentIndex(2);
+    dialog->findChild<QComboBox*>(QStringLiteral("cboVelocidad"))->setCurrentIndex(3);
+    dialog->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+    QCOMPARE(t.window().tablePercent(), 150);
+    QCOMPARE(t.window().controller().pace(), 3);
+    QVERIFY(!t.window().controller().held());
+    const Preferences kept = LoadPreferences(t.program());
+    QCOMPARE(kept.tableSize, TableSize::Percent150);
+    QCOMPARE(kept.pace, 3);
   }
 
   // At a pace each computer seat thinks with its name marked, its card glides to the
