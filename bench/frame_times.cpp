@@ -197,8 +197,6 @@ int main(int argc, char** argv) {
                          std::chrono::milliseconds{0});
   table.setQuitAction([] {});
   table.setPace(pace);
-  QObject::connect(&table.controller(), &vantrel::GameController::glideMoved, &table,
-                   [&app] { app.cardMoved(); });
   app.table = &table;
   // The table goes before the application: from then on the steps are timed without it.
   struct Forget {
@@ -214,6 +212,16 @@ int main(int argc, char** argv) {
   std::array<QPushButton*, vantrel::kMaxCardsPerPlayer + 1> bids{};
   for (int k = 0; k <= vantrel::kMaxCardsPerPlayer; ++k) bids[k] = pilotControls.bidButton(k);
   auto* next = pilotControls.find<QPushButton>(QStringLiteral("cmdContinuar"));
+  // A step of a glide is a frame when the card moves by a pixel at least; near its end a
+  // glide's steps often leave it where it was, and paint nothing.
+  std::array<QPoint, vantrel::kCardImages> shown{};
+  QObject::connect(&table.controller(), &vantrel::GameController::glideMoved, &table, [&] {
+    for (int i = 0; i < vantrel::kCardImages; ++i) {
+      if (cards[i]->pos() == shown[i]) continue;
+      shown[i] = cards[i]->pos();
+      app.cardMoved();
+    }
+  });
 
   int deals = 0;
   bool started = false;

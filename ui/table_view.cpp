@@ -462,10 +462,12 @@ void TableView::markThinking(int seat) {
   }
 }
 
-void TableView::moveGlide(const Glide& glide) {
+QRect TableView::moveGlide(const Glide& glide) {
   const Twips at = glidePosition(glide.from, glide.to, glide.progress);
-  imgCarta_[static_cast<std::size_t>(glide.image)]->move(
-      look::scaleOf(table_).point(at.left, at.top));
+  QLabel* card = imgCarta_[static_cast<std::size_t>(glide.image)];
+  const QRect before = card->geometry();
+  card->move(look::scaleOf(table_).point(at.left, at.top));
+  return before.united(card->geometry());
 }
 
 void TableView::showRevealMode() {

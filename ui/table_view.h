@@ -40,7 +40,8 @@ class TableView final : public QObject {
   void rescaled(const GameState& state, const TableDisplay& display);
   // At a pace: the name of the seat thinking (0 for none), and the gliding card's step.
   void markThinking(int seat);
-  void moveGlide(const Glide& glide);
+  // Returns the part of the table to paint again.
+  QRect moveGlide(const Glide& glide);
   // The trump picture alone, as the auction's message closes.
   void renderTrump(const GameState& state, const TableDisplay& display);
   // Clears the prompts while "Nuevo" asks its questions.

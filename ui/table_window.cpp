@@ -58,7 +58,10 @@ frmMain::frmMain(Desktop& desktop, RandomSource& random, ProgramPath program,
   connect(&controller_, &GameController::glideMoved, this, [this](double progress) {
     if (!display_.glide) return;
     display_.glide->progress = progress;
-    view_->moveGlide(*display_.glide);
+    // Painted in this step, as a card played is: the next step of the glide may be due
+    // before a deferred paint would come.
+    const QRect moved = view_->moveGlide(*display_.glide);
+    if (table_->isVisible()) table_->repaint(moved);
   });
   connect(&controller_, &GameController::glideEnded, this, [this] {
     display_.glide.reset();

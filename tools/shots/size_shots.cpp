@@ -3,7 +3,7 @@
 // The start, the set-up dialog, the continue button, the bidding, a computer thinking
 // and its card gliding, the human's turn, a refused card, the trick pause, the scored
 // deal, the played cards, the last trick, the score sheet, the auction, the ranking, the
-// about box and the credits. Files are <folder>/<size>-<nn>-<stage>.png.
+// preferences, the about box and the credits. Files are <folder>/<size>-<nn>-<stage>.png.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -192,6 +192,9 @@ int main(int argc, char** argv) {
   shots.save(QStringLiteral("final-score-sheet"));
   openModal<QDialog>()->reject();
   TablePilot::letTheTableRun(50);
+  trigger(table, "preferencesItem");
+  shots.save(QStringLiteral("preferences"));
+  openModal<QDialog>()->reject();
   trigger(table, "MnuZelvo");
   shots.save(QStringLiteral("about"));
   openModal<QDialog>()->reject();
