@@ -1,6 +1,8 @@
 #include "engine/scoring.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdlib>
 
 #include "engine/utf8_text.h"
@@ -9,15 +11,12 @@ namespace vantrel {
 
 namespace {
 
+constexpr auto kLabel = static_cast<std::size_t>(kLabelWidth);
+constexpr auto kColumn = static_cast<std::size_t>(kColumnWidth);
+
 std::string_view trimRight(std::string_view text) {
   const auto end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-}
-
-std::string signedText(int points) {
-  std::string text = points > 0 ? "+" : "";
-  text += std::to_string(points);
-  return text;
 }
 
 }  // namespace
@@ -61,17 +60,50 @@ int dealPoints(int bid, int tricks, Suit trumpSuit, const RuleOptions& options) 
 
 ScoredLines scoreDealLines(std::string_view label, std::string_view nextLabel,
                            const PerSeat<int>& before, const PerSeat<int>& points) {
-  ScoredLines out;
-  out.entryLine = std::string(label.substr(0, kLabelWidth));
-  out.entryLine.resize(kLabelWidth, ' ');
-  out.totalsLine = std::string(nextLabel.substr(0, kLabelWidth));
-  out.totalsLine.resize(kLabelWidth, ' ');
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    const int total = before[seat];
-    out.entryLine += scoreColumn(std::to_string(total) + signedText(points[seat]));
-    out.totalsLine += scoreColumn(std::to_string(total + points[seat]));
-  }
+  ScoredLines out{std::string(label), {}};
+  writeDealLines(out.entryLine, out.totalsLine, nextLabel, before, points);
   return out;
+}
+
+void writeDealLines(std::string& entryLine, std::string& totalsLine, std::string_view nextLabel,
+                    const PerSeat<int>& before, const PerSeat<int>& points) {
+  using Label = std::array<char, kLabel>;
+  const auto labelOf = [](std::string_view line) {
+    Label label{};
+    label.fill(' ');
+    std::copy_n(line.begin(), std::min(line.size(), kLabel), label.begin());
+    return label;
+  };
+  // Each line is made whole, then assigned: an int and its sign take at most 11
+  // characters, so a column 23 at most.
+  constexpr std::size_t kMostLine = kLabel + kSeats * 24;
+  std::array<char, kMostLine> entryText{};
+  std::array<char, kMostLine> totalsText{};
+  const Label label = labelOf(entryLine);
+  const Label next = labelOf(nextLabel);
+  char* e = std::copy(label.begin(), label.end(), entryText.data());
+  char* t = std::copy(next.begin(), next.end(), totalsText.data());
+  // scoreColumn of a text of ASCII digits and signs: padded to its width, or one space after.
+  const auto pad = [](char* column, char* end) {
+    const auto size = static_cast<std::size_t>(end - column);
+    const std::size_t spaces = size < kColumn ? kColumn - size : 1;
+    return std::fill_n(end, spaces, ' ');
+  };
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    // The points with their sign, "+" for a gain.
+    std::array<char, 12> change{'+'};
+    char* changeEnd = std::to_chars(change.data() + (points[seat] > 0 ? 1 : 0),
+                                    change.data() + change.size(), points[seat])
+                          .ptr;
+    char* column = e;
+    e = std::to_chars(e, entryText.data() + kMostLine, before[seat]).ptr;
+    e = pad(column, std::copy(change.data(), changeEnd, e));
+    column = t;
+    t = pad(column,
+            std::to_chars(t, totalsText.data() + kMostLine, before[seat] + points[seat]).ptr);
+  }
+  entryLine.assign(entryText.data(), e);
+  totalsLine.assign(totalsText.data(), t);
 }
 
 std::string rankingText(const PerSeat<std::string>& names, const PerSeat<int>& scores) {

@@ -40,6 +40,10 @@ struct ScoredLines {
 // `before` holds the totals before the deal and `points` its points, by seat 1..4.
 ScoredLines scoreDealLines(std::string_view label, std::string_view nextLabel,
                            const PerSeat<int>& before, const PerSeat<int>& points);
+// The same lines written in place, as the game keeps them: `entryLine` keeps its label and
+// `totalsLine` takes `nextLabel`'s, which may be read from `totalsLine` itself.
+void writeDealLines(std::string& entryLine, std::string& totalsLine, std::string_view nextLabel,
+                    const PerSeat<int>& before, const PerSeat<int>& points);
 
 // The final ranking message, lines ended by "\r"; tied players after the first show no
 // place number.

@@ -83,12 +83,12 @@ namespace {
 // The slots of `slots`, all of `suit`, whose card would win the trick.
 SlotMask winnersOf(SlotMask slots, Suit suit, const PerSlot<Card>& hand, const TrickView& trick) {
   if (suit != trick.winning.suit) return suit == trick.trump ? slots : 0;
-  SlotMask winners = 0;
+  unsigned winners = 0;
   for (unsigned rest = slots; rest != 0; rest &= rest - 1) {
     const int slot = std::countr_zero(rest);
-    if (hand[slot].strength > trick.winning.strength) winners |= slotBit(slot);
+    winners |= static_cast<unsigned>(hand[slot].strength > trick.winning.strength) << slot;
   }
-  return winners;
+  return static_cast<SlotMask>(winners);
 }
 
 }  // namespace

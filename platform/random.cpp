@@ -55,6 +55,18 @@ SeededRandom::SeededRandom(std::uint64_t seed) : seed_(seed) {
     const std::uint64_t previous = state_[i - 1];
     state_[i] = kInitMultiplier * (previous ^ (previous >> 62)) + i;
   }
+  // The block is used up: the first draw makes the first one.
+  ahead_ = block_.data() + kStateWords;
+  aheadEnd_ = ahead_;
+}
+
+SeededRandom& SeededRandom::operator=(const SeededRandom& other) {
+  state_ = other.state_;
+  block_ = other.block_;
+  seed_ = other.seed_;
+  ahead_ = block_.data() + other.used();
+  aheadEnd_ = block_.data() + kStateWords;
+  return *this;
 }
 
 // The whole state at once, in three runs without wrap-around so that each vectorises; on
@@ -68,7 +80,7 @@ VANTREL_WIDER_VECTORS void SeededRandom::refill() {
   }
   mt[n - 1] = twisted(mt[n - 1], mt[0], mt[kShift - 1]);
   for (std::size_t i = 0; i < n; ++i) block_[i] = fraction(tempered(mt[i]));
-  next_ = 0;
+  ahead_ = block_.data();
 }
 
 std::uint64_t seedFromClock() {

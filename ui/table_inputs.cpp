@@ -218,20 +218,6 @@ void TableInputs::showStatistics() {
   });
 }
 
-// What is chosen is kept and applies at once.
-void TableInputs::showPreferences() {
-  if (busy()) return;
-  openHeld([this](auto closed) {
-    PreferencesDialog::openFor(window_.preferences(), &window_,
-                               [this, closed](std::optional<Preferences> chosen) {
-                                 if (chosen && !window_.tearingDown()) {
-                                   window_.setPreferences(*chosen);
-                                 }
-                                 closed();
-                               });
-  });
-}
-
 // ---- Keys and the hidden gesture ----
 
 bool TableInputs::eventFilter(QObject* watched, QEvent* event) {
@@ -256,6 +242,18 @@ bool TableInputs::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QObject::eventFilter(watched, event);
+}
+
+void TableInputs::showPreferences() {
+  if (busy()) return;
+  openHeld([this](auto closed) {
+    PreferencesDialog::openFor(
+        window_.preferences(), &window_,
+        [this, closed = std::move(closed)](std::optional<Preferences> chosen) {
+          if (chosen && !window_.tearingDown()) window_.setPreferences(*chosen);
+          closed();
+        });
+  });
 }
 
 }  // namespace vantrel

@@ -70,6 +70,8 @@ frmMain::frmMain(Desktop& desktop, RandomSource& random, ProgramPath program,
   // The window takes its size from the table and the menu bar and keeps it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   Form_Load();
+  // The size and the pace apply at once when chosen, and from the start.
+  connect(this, &frmMain::preferencesChanged, this, [this] { applyPreferences(); });
   applyPreferences();
   centreOnScreen();
 }
@@ -89,6 +91,13 @@ void frmMain::Form_Load() {
   view_->placeContinueButton(kClientHeight + twips(menuBar()->sizeHint().height()));
   settings_ = LoadSettings(program_);
   preferences_ = LoadPreferences(program_);
+}
+
+void frmMain::setPreferences(const Preferences& preferences) {
+  SavePreferences(program_, preferences);
+  if (preferences == preferences_) return;
+  preferences_ = preferences;
+  emit preferencesChanged(preferences_);
 }
 
 void frmMain::centreOnScreen() {
@@ -223,12 +232,6 @@ void frmMain::setPace(int pace) {
   if (pace == controller_.pace()) return;
   controller_.setPace(pace);
   redraw();
-}
-
-void frmMain::setPreferences(const Preferences& chosen) {
-  SavePreferences(program_, chosen);
-  preferences_ = chosen;
-  applyPreferences();
 }
 
 // The size and the pace; the defaults change nothing.

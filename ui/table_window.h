@@ -45,6 +45,9 @@ class frmMain final : public QMainWindow, public GameListener {
   const GameState& state() const { return game_.state(); }
   GameController& controller() { return controller_; }
   const SettingsValues& settingsValues() const { return settings_; }
+  const Preferences& preferences() const { return preferences_; }
+  // "Juego → Preferencias…" chose these: they are saved, and whoever depends on them hears it.
+  void setPreferences(const Preferences& preferences);
   QWidget* table() const { return table_; }  // the client area below the menu bar
   TableView& view() { return *view_; }
   frmConfig& setupDialog();  // created once, hidden afterwards
@@ -75,10 +78,6 @@ class frmMain final : public QMainWindow, public GameListener {
   // The whole table from the game's state.
   void redraw();
 
-  // "Juego → Preferencias…": what the file holds, and a choice to keep and apply at once.
-  const Preferences& preferences() const { return preferences_; }
-  void setPreferences(const Preferences& chosen);
-
   // "Tamaño de la mesa": the table and the windows it opens at `percent` of the designed
   // size (kTablePercents), at once. The table stays on the screen.
   void setTablePercent(int percent);
@@ -89,6 +88,9 @@ class frmMain final : public QMainWindow, public GameListener {
   void setPace(int pace);
 
   void onGameEvent(const GameEvent& event) override;
+
+ signals:
+  void preferencesChanged(const Preferences& preferences);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

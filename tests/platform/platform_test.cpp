@@ -59,6 +59,36 @@ TEST(Random, TheStandardGeneratorsNumbers) {
   }
 }
 
+// The engine draws through draw() and skip() as well as uniform(); a copy (undo's) has
+// numbers ahead of its own, across the end of a block.
+TEST(Random, EveryWayOfDrawingAndCopiesKeepOneSequence) {
+  SeededRandom random(11);
+  std::mt19937_64 standard(11);
+  const auto next = [&] { return static_cast<double>(standard() >> 11) * 0x1.0p-53; };
+  for (int i = 0; i < 1000; ++i) {
+    if (i % 3 == 0 && random.aheadCount() >= 2) {
+      const double first = random.aheadBegin()[0];
+      const double second = random.aheadBegin()[1];
+      random.skip(2);
+      ASSERT_EQ(first, next()) << i;
+      ASSERT_EQ(second, next()) << i;
+    } else {
+      ASSERT_EQ(i % 3 == 1 ? random.draw() : random.uniform(), next()) << i;
+    }
+    if (i == 300) {
+      // The original runs on past its block's end first: the copy's numbers stay its own.
+      SeededRandom copy = random;
+      std::mt19937_64 copied = standard;
+      for (int k = 0; k < 400; ++k) ASSERT_EQ(random.draw(), next()) << k;
+      for (int k = 0; k < 400; ++k) {
+        ASSERT_EQ(copy.draw(), static_cast<double>(copied() >> 11) * 0x1.0p-53) << k;
+      }
+      random = copy;
+      standard = copied;
+    }
+  }
+}
+
 TEST(ProgramPath, FolderEndsInSeparatorAndBaseDropsExtension) {
   const ProgramPath p = programPathOf("/opt/games/X.exe");
   EXPECT_EQ(p.folder, "/opt/games/");

@@ -18,7 +18,7 @@ GAME_KEYS = ["event", "game", "seed", "options", "game_type", "num_cart", "tip_j
 DEAL_KEYS = ["event", "game", "deal", "cards", "type", "dealer", "mano", "trump_card",
              "trump_card_from", "trump", "hands", "bids", "auction", "tricks", "tricks_won",
              "points", "totals", "score_lines"]
-END_KEYS = ["event", "game", "totals", "ranking"]
+END_KEYS = ["event", "game", "totals", "ranking", "score_sheet"]
 AUCTION_KEYS = ["winner", "suit"]
 TRICK_KEYS = ["leader", "plays", "winner"]
 
@@ -35,6 +35,11 @@ def transcript(*args):
     lines = result.stdout.decode("utf-8").split("\n")
     assert lines[-1] == "", "the transcript must end with a newline"
     return [json.loads(line, object_pairs_hook=lambda pairs: dict(pairs)) for line in lines[:-1]]
+
+
+def labelled(cards, kind):
+    """A score-sheet line's label: the cards of a normal deal, else the type's letter."""
+    return (str(int(cards)) if kind == "N" else kind).ljust(3)
 
 
 def next_seat(seat):
@@ -176,7 +181,9 @@ class Transcript(unittest.TestCase):
                 self.assertEqual(2 * event["deals"], len(event["num_cart"]))
                 games += 1
                 totals = [0, 0, 0, 0]
-                deals = event["deals"]
+                sheet = []
+                game_labels = [labelled(event["num_cart"][2 * k:2 * k + 2], kind)
+                               for k, kind in enumerate(event["tip_jug"])]
             elif kind == "deal":
                 self.assertEqual(list(event), DEAL_KEYS)
                 if event["auction"] is not None:
@@ -185,15 +192,18 @@ class Transcript(unittest.TestCase):
                     self.assertEqual(list(trick), TRICK_KEYS)
                 totals = [t + p for t, p in zip(totals, event["points"])]
                 self.assertEqual(event["totals"], totals)
-                lines = event["score_lines"]
-                self.assertEqual(len(lines), max(event["deal"] + 2, deals + 1))
-                totals_line = lines[event["deal"] + 1]
+                # The deal's own line and the totals under it, nothing older.
+                entry, totals_line = event["score_lines"]
+                self.assertEqual(entry[:3], game_labels[event["deal"] - 1])
                 self.assertEqual([int(x) for x in totals_line[3:].split()], totals)
-                if event["deal"] == deals:
-                    self.assertEqual(totals_line[:3], "   ")
+                self.assertEqual(totals_line[:3], (game_labels + ["   "])[event["deal"]])
+                sheet.append(entry)
             else:
                 self.assertEqual(list(event), END_KEYS)
                 self.assertEqual(event["totals"], totals)
+                # The whole sheet: the header, every deal's line as it came, the totals.
+                self.assertEqual(event["score_sheet"][1:], sheet + [totals_line])
+                self.assertTrue(event["score_sheet"][0].startswith("   "))
                 self.assertTrue(event["ranking"].startswith("Fin de partida."))
                 self.assertIn("\r", event["ranking"])
                 self.assertNotIn("\n", event["ranking"])
@@ -203,8 +213,7 @@ class Transcript(unittest.TestCase):
     def test_accented_names_stand_over_their_scores(self):
         names = ["Begoña", "Íñigo", "José", "Lucía"]
         events = transcript("--games", "1", "--seed", "5", "--names", ",".join(names))
-        deals = [e for e in events if e["event"] == "deal"]
-        lines = deals[-1]["score_lines"]
+        lines = events[-1]["score_sheet"]
         self.assertEqual(lines[0], "   " + "".join(n.ljust(9) for n in names))
         self.assertEqual(len(lines[0]), 39)
         for line in lines[1:]:

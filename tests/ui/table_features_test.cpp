@@ -13,6 +13,7 @@
 #include "ui/card_names.h"
 #include "ui/control_look.h"
 #include "ui/last_trick.h"
+#include "ui/preferences_dialog.h"
 #include "ui/stats_window.h"
 #include "ui/table_fixture.h"
 #include "ui/table_layout.h"
@@ -65,6 +66,7 @@ class TableFeaturesTest : public QObject {
   void abandonedGameRecordsItsDealsOnly();
   void accessibleNames();
   void clothLineOnlyWithoutAGame();
+  void preferencesAreKeptAndTold();
 };
 
 void TableFeaturesTest::menuItemsAfterTheGameItems() {
@@ -81,6 +83,7 @@ void TableFeaturesTest::menuItemsAfterTheGameItems() {
   QCOMPARE(action(t, "undoItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
   QCOMPARE(action(t, "lastTrickItem")->text(), QStringLiteral("Última baza"));
   QCOMPARE(action(t, "statisticsItem")->text(), QStringLiteral("Estadísticas"));
+  QCOMPARE(action(t, "preferencesItem")->text(), QStringLiteral("Preferencias…"));
   // Without a game only the record can be looked at.
   QVERIFY(!action(t, "hintItem")->isEnabled());
   QVERIFY(!action(t, "undoItem")->isEnabled());
@@ -401,6 +404,32 @@ void TableFeaturesTest::clothLineOnlyWithoutAGame() {
   QVERIFY(runUntil([&] { return !t.window().controller().held(); }));
   QCOMPARE(t.state().phase, Phase::GameOver);
   QVERIFY(line->isVisible());
+}
+
+// The window holds the game while it is open; "Aceptar" keeps the choice in the file and
+// tells the table, and a restart reads it back.
+void TableFeaturesTest::preferencesAreKeptAndTold() {
+  TableFixture t(kSeed + 6);
+  QList<Preferences> told;
+  connect(&t.window(), &frmMain::preferencesChanged, this,
+          [&](const Preferences& p) { told << p; });
+  action(t, "preferencesItem")->trigger();
+  auto* dialog = qobject_cast<PreferencesDialog*>(QApplication::activeModalWidget());
+  QVERIFY(dialog);
+  QVERIFY(t.window().controller().held());
+  QCOMPARE(dialog->chosen(), Preferences{});
+  QTest::keyClick(dialog, Qt::Key_Escape);
+  QVERIFY(runUntil([&] { return QApplication::activeModalWidget() == nullptr; }));
+  QVERIFY(!t.window().controller().held());
+  QVERIFY(told.isEmpty());
+
+  Preferences wanted;
+  wanted.level = OpponentLevel::Dificil;
+  wanted.pace = 2;
+  t.window().setPreferences(wanted);
+  QCOMPARE(told, QList<Preferences>{wanted});
+  QCOMPARE(LoadPreferences(t.program()), wanted);
+  QCOMPARE(t.window().preferences(), wanted);
 }
 
 QTEST_MAIN(TableFeaturesTest)

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "engine/game.h"
-#include "engine/turns.h"
 #include "engine/utf8_text.h"
 #include "headless/deal_record.h"
 #include "platform/random.h"
@@ -116,23 +115,54 @@ GameSetup setupOf(const SimConfig& config) {
   return setup;
 }
 
+// runUntilInput with the computer strategy in every seat, seat 1 too, so the deal runs to
+// its end: the same answers handed in as the same inputs, asked of the strategy without a
+// virtual call each, and the whole deal compiled as one body.
+[[gnu::flatten]] void playDeal(Game& game) {
+  ComputerPlayer computer;
+  const GameState& state = game.state();
+  for (;;) {
+    InputResult result = InputResult::Applied;
+    switch (state.phase) {
+      case Phase::Bidding: {
+        const int seat = state.deal.Bidder;
+        const BidChoice choice = computer.bid(SeatView(state, seat));
+        result = game.bid(seat, choice.bid, choice.preferredTrump);
+        break;
+      }
+      case Phase::NamingTrump: {
+        const int seat = state.deal.AuctionWinner;
+        result = game.nameTrump(seat, computer.nameTrump(SeatView(state, seat)));
+        break;
+      }
+      case Phase::Playing: {
+        const int seat = state.trick.Turn;
+        result = game.playCard(seat, computer.chooseCard(SeatView(state, seat, game.turnSlots())));
+        break;
+      }
+      case Phase::TrickComplete:
+      case Phase::DealScored:
+        game.advance();
+        break;
+      default:
+        return;
+    }
+    if (result != InputResult::Applied) throw std::logic_error("the strategy broke a rule");
+  }
+}
+
 // Plays game `number` from its own seed on a game of its own, so that it is the same
 // game whichever thread plays it and whatever was played before; adds it to `tally` and,
-// when `text` is given, its transcript lines to `text`.
+// when `transcript` is given, writes the game's lines there.
 void playGame(const GameSetup& setup, std::uint64_t number, std::uint64_t seed, Tally& tally,
-              std::string* text) {
+              TranscriptWriter* transcript) {
   SeededRandom random(seed);
   Game game(random);
   headless::DealRecord record;
   headless::DealRecorder recorder(game, record);
   // Only a transcript reads what the recorder hears and the score sheet's text.
-  if (text) game.setListener(&recorder);
-  game.keepScoreSheetText(text != nullptr);
-  std::optional<TranscriptWriter> transcript;
-  if (text) transcript.emplace(*text);
-  // Seat 1 plays by the computer strategy too, so a deal runs to its end without input.
-  ComputerPlayer computer;
-  const PerSeat<SeatPlayer*> players{nullptr, &computer, &computer, &computer, &computer};
+  if (transcript) game.setListener(&recorder);
+  game.keepScoreSheetText(transcript != nullptr);
 
   const GameState& state = game.state();
   game.beginGame(setup);
@@ -141,9 +171,9 @@ void playGame(const GameSetup& setup, std::uint64_t number, std::uint64_t seed, 
     const int dealer = state.game.Mano;
     const int dealBefore = state.game.CurrentDeal;
     const PerSeat<int> before = state.players.scores;
-    record.clear();
+    if (transcript) record.clear();
     game.advance();
-    runUntilInput(game, players);
+    playDeal(game);
     if (state.game.CurrentDeal != dealBefore + 1 ||
         state.trick.TricksPlayed != state.deal.CardsThisDeal) {
       throw std::logic_error("the engine stopped in the middle of a deal");
@@ -160,13 +190,13 @@ void playGame(const GameSetup& setup, std::uint64_t number, std::uint64_t seed, 
     tally.seats[s].finalScoreSum += totals[s];
     if (totals[s] == best) ++tally.seats[s].gamesWon;
   }
-  if (transcript) transcript->end(number, totals, recorder.ranking());
+  if (transcript) transcript->end(number, state, recorder.ranking());
 }
 
 // A stretch of consecutive games, played by one thread and written in its turn.
 struct Chunk {
   Tally tally;
-  std::string text;
+  TranscriptText text;
   std::string error;  // an internal error stops the run
 };
 
@@ -205,10 +235,11 @@ RunResult run(const SimConfig& config, std::uint64_t seed, std::FILE* transcript
       const std::uint64_t first = index * perChunk + 1;
       const std::uint64_t last = gamesThrough(index);
       try {
+        TranscriptWriter writer(chunk.text);
         // Not g <= last: the last game may be the largest count there is.
         for (std::uint64_t g = first; g - 1 < last; ++g) {
           const std::uint64_t gameSeed = config.replay ? *config.replay : seedOfGame(seed, g);
-          playGame(setup, g, gameSeed, chunk.tally, transcript ? &chunk.text : nullptr);
+          playGame(setup, g, gameSeed, chunk.tally, transcript ? &writer : nullptr);
         }
       } catch (const std::exception& e) {
         chunk.error = e.what();
@@ -310,11 +341,9 @@ int main(int argc, char** argv) {
       return kExitFailure;
     }
   }
-  // A large buffer for a file; standard output keeps its own, which must outlive main.
-  std::vector<char> buffer(std::size_t{1} << 20);
-  if (transcriptFile && !toStdout) {
-    std::setvbuf(transcriptFile, buffer.data(), _IOFBF, buffer.size());
-  }
+  // A file is written a chunk of games at a time, straight from the chunk's text: no
+  // buffer to copy it through. Standard output keeps its own.
+  if (transcriptFile && !toStdout) std::setvbuf(transcriptFile, nullptr, _IONBF, 0);
 
   const std::uint64_t seed = config.seed.value_or(seedFromClock());
   RunResult result;
@@ -322,7 +351,6 @@ int main(int argc, char** argv) {
     result = run(config, seed, transcriptFile);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vantrel-sim: internal error: %s\n", e.what());
-    // Closed here: exit would otherwise flush it through the buffer freed on return.
     if (transcriptFile && !toStdout) std::fclose(transcriptFile);
     return kExitFailure;
   }
