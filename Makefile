@@ -80,7 +80,8 @@ install: bootstrap
 
 # The engine's speed; the simulator's on one core and on every core; start-up and memory
 # against the least window of the table's kind, each started in turn on a private virtual
-# display; the first deal and the longest frame of a whole game at the table, three times.
+# display; the first deal and the longest frame of a whole game at the table, three times;
+# the Difícil player against the rule table on the same deals, in each ready-made game type.
 bench: build
 	@$(BUILD_DIR)/vantrel-bench
 	@bench/sim-speed $(BUILD_DIR)/vantrel-sim $(JOBS)
@@ -100,6 +101,9 @@ bench: build
 	  status=$$?; sed "s/^/pace $$pace: /" $(BUILD_DIR)/frame-bench.log; \
 	  [ $$status -eq 0 ] || exit $$status; \
 	done
+	@$(BUILD_DIR)/vantrel-strength --game-type 0 --games 2000 --jobs $(JOBS)
+	@$(BUILD_DIR)/vantrel-strength --game-type 1 --games 500 --jobs $(JOBS)
+	@$(BUILD_DIR)/vantrel-strength --game-type 2 --games 500 --jobs $(JOBS)
 
 # Each harness for FUZZ_SECONDS, from the checked-in seeds; new inputs go to a working
 # corpus in the build folder, a finding (crash-*, leak-*, timeout-*) to the build folder,

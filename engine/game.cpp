@@ -228,6 +228,7 @@ InputResult Game::nameTrump(int seat, Suit suit) {
   const Card card = deal.Hands[seat][slot];
   trick.TrickCards[trick.TurnPosition] = card;
   deal.Played[seat][slot] = true;
+  deal.CardsByTrick[trick.TricksPlayed + 1][seat] = card;
   suitSlots_[seat][toInt(card.suit)] &= static_cast<SlotMask>(~bit);
   if (trick.TurnPosition == 1) trick.LedSuit = card.suit;
   if (WouldWinTrick(turnTrick_, card)) winningPosition_ = trick.TurnPosition;
@@ -349,6 +350,7 @@ void Game::StartDeal() {
   game.Mano = nextSeat(game.Mano);
   trick.TrickLeader = game.Mano;
   trick.TricksPlayed = 0;
+  deal.CardsByTrick = {};
   deal.BidTotal = 0;
   // An abandoned deal may have left a trick open.
   trick.HasPlayed = {};

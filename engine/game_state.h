@@ -103,6 +103,9 @@ struct DealState {
   bool HandsRevealed = false;      // dealt face up: RevealHands takes effect from a new deal
   // A computer seat's card backs, back 1..CardsThisDeal; one random back goes per card.
   PerSeat<PerSlot<bool>> BackShown{};
+  // Every card played so far, by trick 1..CardsThisDeal and seat: open on the table as it
+  // was played, so any seat may reason from it.
+  PerSlot<PerSeat<Card>> CardsByTrick{};
   friend bool operator==(const DealState&, const DealState&) = default;
 };
 

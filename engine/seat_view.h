@@ -2,6 +2,8 @@
 // What one seat sees of the game: its own hand and what is public (the bids, the trick,
 // the tricks won, the trump). A player decides from this and nothing else; there is no
 // way from here to another seat's hand.
+#include <optional>
+
 #include "engine/game_state.h"
 #include "engine/trick_rules.h"
 
@@ -29,6 +31,21 @@ class SeatView {
   int bid(int seat) const { return state_.deal.Bids[seat]; }  // -1 until made
   int tricksWon(int seat) const { return state_.deal.TricksWon[seat]; }
   Suit preferredTrump() const { return state_.deal.PreferredTrump[seat_]; }
+  LegalBids legalBids() const { return vantrel::legalBids(state_); }
+
+  // What lies open or has been played in the open: any seat may know it.
+  int dealNumber() const { return state_.game.CurrentDeal; }
+  int mano() const { return state_.game.Mano; }
+  const RuleOptions& options() const { return state_.game.options; }
+  // The trump card the table shows; none while it is hidden or the deal has none yet.
+  std::optional<Card> shownTrump() const {
+    if (!state_.deal.TrumpShown || state_.deal.TrumpSuit == Suit::None) return std::nullopt;
+    return Card{state_.deal.TrumpSuit, state_.deal.TrumpStrength};
+  }
+  int tricksPlayed() const { return state_.trick.TricksPlayed; }
+  int trickLeader() const { return state_.trick.TrickLeader; }
+  // The card `seat` played in trick `number` (from 1); none when it has not played there.
+  Card cardInTrick(int number, int seat) const { return state_.deal.CardsByTrick[number][seat]; }
 
   // The trick.
   int trickPosition() const { return state_.trick.TurnPosition; }  // 1: the seat leads

@@ -16,6 +16,7 @@
 #include "players/card_choice.h"
 #include "players/computer_bidding.h"
 #include "players/computer_player.h"
+#include "players/difficult_player.h"
 
 namespace vantrel {
 namespace {
@@ -264,6 +265,63 @@ TEST(HintView, HoldsTheTurnedUpCardOnlyWhenShown) {
     s.deal.TrumpShown = true;
     EXPECT_EQ(seenBy(s, kHuman).deal.TurnedUpCard, s.deal.TurnedUpCard) << letterOf(type);
   }
+}
+
+// The best advice is the Difícil player's choice in the human's seat, and it too stays the
+// same however the hidden cards and a blind deal's hidden trump lie.
+TEST(HintInGames, TheDifficultChoiceAndBlindToHiddenCards) {
+  ComputerPlayer computer;
+  const PerSeat<SeatPlayer*> computers{nullptr, nullptr, &computer, &computer, &computer};
+  std::mt19937_64 draw(5);
+  int bids = 0;
+  int blind = 0;
+  int cards = 0;
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    SeededRandom random(seed);
+    Game game(random);
+    GameSetup setup;
+    setup.names = {"", "A", "B", "C", "D"};
+    setup.schedule = Schedule{"02040608100907050301", "NCSLOUCNCN", 10};
+    setup.options = RuleOptions{true, true, false, seed == 2};
+    game.beginGame(setup);
+    const std::uint64_t gameSeed = 77 + seed;
+    DifficultPlayer difficult(gameSeed);
+    while (game.state().phase != Phase::GameOver) {
+      const GameState& s = game.state();
+      if (s.phase == Phase::WaitingForDeal || s.phase == Phase::TrickComplete ||
+          s.phase == Phase::DealScored) {
+        game.advance();
+        continue;
+      }
+      if (s.seatToAct() != kHuman) {
+        runUntilInput(game, computers);
+        continue;
+      }
+      if (s.phase == Phase::Bidding) {
+        const bool hidden = s.deal.DealTypeThisDeal == DealType::Ciega;
+        const int expected = difficult.bid(SeatView(s, kHuman)).bid;
+        ASSERT_EQ(hintBestBid(s, kHuman, gameSeed), expected);
+        for (int k = 0; k < 2; ++k) {
+          GameState other = otherCardsShuffled(s, draw);
+          if (hidden) other.deal.TrumpSuit = suitFromInt(k + 1);
+          ASSERT_EQ(hintBestBid(other, kHuman, gameSeed), expected);
+        }
+        ++bids;
+        blind += hidden ? 1 : 0;
+      } else if (s.phase == Phase::Playing) {
+        const int expected = difficult.chooseCard(SeatView(s, kHuman));
+        ASSERT_EQ(hintBestCard(s, kHuman, gameSeed), expected);
+        for (int k = 0; k < 2; ++k) {
+          ASSERT_EQ(hintBestCard(otherCardsShuffled(s, draw), kHuman, gameSeed), expected);
+        }
+        ++cards;
+      }
+      answerTurn(game, difficult);
+    }
+  }
+  EXPECT_GT(bids, 20);
+  EXPECT_GT(blind, 3);
+  EXPECT_GT(cards, 100);
 }
 
 }  // namespace

@@ -91,7 +91,8 @@ class CommandLine(unittest.TestCase):
             ["extra"], ["--quiet=yes"], ["--transcript", ""],
             # An echoed line break must not split the error; a name may hold none.
             ["--games", "1\n2"], ["--frob\nnicate"], ["--names", "A\nB,C,D,E"],
-            ["--names", "A\tB,C,D,E"],
+            ["--names", "A\tB,C,D,E"], ["--levels", "DNN"], ["--levels", "dnnn"],
+            ["--levels", "DNNX"],
         ]
         for args in cases:
             with self.subTest(args=args):
@@ -119,7 +120,7 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(result.returncode, 0)
         text = result.stdout.decode()
         for option in ["--games", "--seed", "--game-type", "--blocks", "--options", "--names",
-                       "--transcript", "--quiet", "--jobs", "--replay", "--help"]:
+                       "--transcript", "--quiet", "--jobs", "--replay", "--levels", "--help"]:
             self.assertIn(option, text)
 
     def test_summary(self):
@@ -272,6 +273,34 @@ class Jobs(unittest.TestCase):
                 result = run_sim(*args)
                 self.assertEqual(result.returncode, 2)
                 self.assertEqual(result.stderr.decode().count("\n"), 1)
+
+
+class Levels(unittest.TestCase):
+    ARGS = ["--games", "8", "--seed", "41", "--game-type", "3", "--options", "SSNS",
+            "--blocks", "Subir,Subasta,Ciega,Libre", "--levels", "DNDN"]
+
+    def test_difficult_seats_play_the_same_games_with_any_jobs_and_in_a_replay(self):
+        runs = [run_sim("--quiet", "--transcript", "-", "--jobs", jobs, *self.ARGS)
+                for jobs in ("1", "2")]
+        self.assertEqual(runs[0].returncode, 0, runs[0].stderr)
+        self.assertEqual(runs[0].stdout, runs[1].stdout)
+        lines = [line for line in runs[0].stdout.decode().splitlines()
+                 if json.loads(line)["game"] == 6]
+        replay = run_sim("--quiet", "--transcript", "-", "--replay", str(json.loads(lines[0])["seed"]),
+                         *self.ARGS[4:])
+        self.assertEqual(replay.returncode, 0, replay.stderr)
+        expected = [line.replace('"game":6,', '"game":1,', 1) for line in lines]
+        self.assertEqual(replay.stdout.decode().splitlines(), expected)
+
+    def test_difficult_seats_play_otherwise_and_show_their_decision_time(self):
+        difficult = run_sim("--transcript", "-", *self.ARGS)
+        normal = run_sim("--transcript", "-", *self.ARGS[:-2])
+        self.assertEqual(difficult.returncode, 0, difficult.stderr)
+        self.assertNotEqual(difficult.stdout, normal.stdout)
+        self.assertRegex(difficult.stderr.decode(),
+                         r"\ndecision time: \d+ decisions, processor ms p50 \d+\.\d\d "
+                         r"p99 \d+\.\d\d max \d+\.\d\d\ndeals per second: \d+\n$")
+        self.assertNotIn("decision time", normal.stderr.decode())
 
 
 class FairPlay(unittest.TestCase):

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cinttypes>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <exception>
@@ -18,10 +19,13 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/turns.h"
 #include "engine/utf8_text.h"
 #include "headless/deal_record.h"
+#include "headless/timed_player.h"
 #include "platform/random.h"
 #include "players/computer_player.h"
+#include "players/difficult_player.h"
 #include "sim_args.h"
 #include "transcript.h"
 
@@ -35,15 +39,6 @@ constexpr int kExitUsage = 2;
 constexpr double kProgressAfterSeconds = 1.0;
 constexpr double kProgressEverySeconds = 0.25;
 
-// The seed of game `number` (from 1) of a run: the number-th output of splitmix64 started
-// at the run's seed. Each game has a stream of its own, so any thread may play it.
-constexpr std::uint64_t seedOfGame(std::uint64_t runSeed, std::uint64_t number) {
-  std::uint64_t z = runSeed + number * 0x9E3779B97F4A7C15;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
-  return z ^ (z >> 31);
-}
-
 struct SeatStats {
   std::int64_t finalScoreSum = 0;
   std::uint64_t exactBids = 0;
@@ -54,9 +49,12 @@ struct SeatStats {
 struct Tally {
   std::array<SeatStats, kSeats + 1> seats{};
   std::uint64_t deals = 0;
+  // Processor milliseconds of each decision of a "Difícil" seat; only their order varies.
+  std::vector<double> decisionMs;
 
   void add(const Tally& other) {
     deals += other.deals;
+    decisionMs.insert(decisionMs.end(), other.decisionMs.begin(), other.decisionMs.end());
     for (std::size_t s = 1; s <= kSeats; ++s) {
       seats[s].finalScoreSum += other.seats[s].finalScoreSum;
       seats[s].exactBids += other.seats[s].exactBids;
@@ -153,9 +151,11 @@ GameSetup setupOf(const SimConfig& config) {
 
 // Plays game `number` from its own seed on a game of its own, so that it is the same
 // game whichever thread plays it and whatever was played before; adds it to `tally` and,
-// when `transcript` is given, writes the game's lines there.
-void playGame(const GameSetup& setup, std::uint64_t number, std::uint64_t seed, Tally& tally,
-              TranscriptWriter* transcript) {
+// when `transcript` is given, writes the game's lines there. Difícil seats ("D" in
+// `levels`) are asked through runUntilInput; a game of the strategy alone takes the
+// quicker loop, with the same answers.
+void playGame(const GameSetup& setup, const std::string& levels, std::uint64_t number,
+              std::uint64_t seed, Tally& tally, TranscriptWriter* transcript) {
   SeededRandom random(seed);
   Game game(random);
   headless::DealRecord record;
@@ -163,6 +163,18 @@ void playGame(const GameSetup& setup, std::uint64_t number, std::uint64_t seed, 
   // Only a transcript reads what the recorder hears and the score sheet's text.
   if (transcript) game.setListener(&recorder);
   game.keepScoreSheetText(transcript != nullptr);
+  // Seat 1 plays by the computer strategy too, so a deal runs to its end without input.
+  ComputerPlayer computer;
+  // The searcher draws from the game's seed, never from the game's random source.
+  DifficultPlayer difficult(seed);
+  headless::TimedPlayer<double> timed(difficult, tally.decisionMs);
+  PerSeat<SeatPlayer*> players{nullptr, &computer, &computer, &computer, &computer};
+  bool anyDifficult = false;
+  for (std::size_t s = 1; s <= kSeats; ++s) {
+    if (levels[s - 1] != 'D') continue;
+    players[s] = &timed;
+    anyDifficult = true;
+  }
 
   const GameState& state = game.state();
   game.beginGame(setup);
@@ -173,7 +185,11 @@ void playGame(const GameSetup& setup, std::uint64_t number, std::uint64_t seed, 
     const PerSeat<int> before = state.players.scores;
     if (transcript) record.clear();
     game.advance();
-    playDeal(game);
+    if (anyDifficult) {
+      runUntilInput(game, players);
+    } else {
+      playDeal(game);
+    }
     if (state.game.CurrentDeal != dealBefore + 1 ||
         state.trick.TricksPlayed != state.deal.CardsThisDeal) {
       throw std::logic_error("the engine stopped in the middle of a deal");
@@ -238,8 +254,9 @@ RunResult run(const SimConfig& config, std::uint64_t seed, std::FILE* transcript
         TranscriptWriter writer(chunk.text);
         // Not g <= last: the last game may be the largest count there is.
         for (std::uint64_t g = first; g - 1 < last; ++g) {
-          const std::uint64_t gameSeed = config.replay ? *config.replay : seedOfGame(seed, g);
-          playGame(setup, g, gameSeed, chunk.tally, transcript ? &writer : nullptr);
+          const std::uint64_t gameSeed =
+              config.replay ? *config.replay : headless::seedOfGame(seed, g);
+          playGame(setup, config.levels, g, gameSeed, chunk.tally, transcript ? &writer : nullptr);
         }
       } catch (const std::exception& e) {
         chunk.error = e.what();
@@ -312,6 +329,17 @@ void printSummary(std::FILE* out, const SimConfig& config, std::uint64_t seed,
     std::fprintf(out, "%-4d  %s %10.2f  %9.1f%%  %9" PRIu64 "\n", seat,
                  utf8PadRight(config.names[static_cast<std::size_t>(seat)], 8).c_str(),
                  static_cast<double>(s.finalScoreSum) / games, exact, s.gamesWon);
+  }
+  if (!r.decisionMs.empty()) {
+    std::vector<double> ms = r.decisionMs;
+    std::sort(ms.begin(), ms.end());
+    // Nearest rank.
+    const auto at = [&ms](double share) {
+      const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(ms.size())));
+      return ms[std::clamp<std::size_t>(rank, 1, ms.size()) - 1];
+    };
+    std::fprintf(out, "decision time: %zu decisions, processor ms p50 %.2f p99 %.2f max %.2f\n",
+                 ms.size(), at(0.50), at(0.99), ms.back());
   }
   const double perSecond = run.seconds > 0 ? static_cast<double>(r.deals) / run.seconds : 0.0;
   std::fprintf(out, "deals per second: %.0f\n", perSecond);

@@ -86,9 +86,9 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
       c.quiet = true;
       continue;
     }
-    static constexpr std::string_view kWithValue[] = {"--games",      "--seed",    "--game-type",
-                                                      "--blocks",     "--options", "--names",
-                                                      "--transcript", "--jobs",    "--replay"};
+    static constexpr std::string_view kWithValue[] = {
+        "--games", "--seed",       "--game-type", "--blocks", "--options",
+        "--names", "--transcript", "--jobs",      "--replay", "--levels"};
     if (std::find(std::begin(kWithValue), std::end(kWithValue), name) == std::end(kWithValue)) {
       return fail(name.rfind("-", 0) == 0 ? "unknown option " + name
                                           : "unexpected argument " + name);
@@ -144,6 +144,12 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
                         });
       if (!good) return fail("--options needs four letters S or N, such as SNNN, not '" + v + "'");
       for (std::size_t k = 0; k < 4; ++k) c.options[k] = std::string(1, v[k]);
+    } else if (name == "--levels") {
+      const bool good = v.size() == 4 && std::all_of(v.begin(), v.end(), [](char ch) {
+                          return ch == 'N' || ch == 'D';
+                        });
+      if (!good) return fail("--levels needs four letters N or D, such as DNNN, not '" + v + "'");
+      c.levels = v;
     } else if (name == "--names") {
       const auto names = splitCommas(v);
       if (names.size() != 4) return fail("--names needs four names separated by commas");
@@ -211,6 +217,8 @@ Options:
                      DEMENOSDOBLE and FALLOTRIUNFO (default SNNN)
   --names A,B,C,D    the players of seats 1 to 4, up to 8 characters each
                      (default Jugador,Disgusto,Gusto,Susto)
+  --levels XXXX      the player of seats 1 to 4: N the computer strategy, D the
+                     "Difícil" player that looks ahead (default NNNN)
   --transcript FILE  write every game, deal and end of game as JSON Lines to FILE
                      (- for standard output; the summary then goes to standard error)
   --quiet            print no summary
@@ -218,7 +226,8 @@ Options:
 
 The summary gives per seat the mean final score, the share of deals whose bid was
 exact and the games won (a game with a tie at the top counts for every tied seat),
-the seed, and as its last line the speed in deals per second. Progress is shown on
+the seed, with "Difícil" seats the processor time of their decisions, and as its
+last line the speed in deals per second. Progress is shown on
 standard error when it is a terminal and the run lasts more than a second.
 
 Exit status: 0 done, 1 the transcript could not be written, 2 bad arguments.

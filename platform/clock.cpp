@@ -1,0 +1,13 @@
+#include "clock.h"
+
+#include <ctime>
+
+namespace vantrel {
+
+double threadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+}  // namespace vantrel
