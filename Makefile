@@ -97,6 +97,12 @@ bench: build
 	  status=$$?; sed "s/^/game $$run: /" $(BUILD_DIR)/frame-bench.log; \
 	  [ $$status -eq 0 ] || exit $$status; \
 	done
+	@for pace in 1 2 3; do \
+	  XDG_RUNTIME_DIR=$(abspath $(BUILD_DIR))/xdg-runtime xvfb-run -a -s "-screen 0 1280x1024x24" \
+	    env QT_QPA_PLATFORM=xcb $(BUILD_DIR)/vantrel-frame-bench --pace $$pace >$(BUILD_DIR)/frame-bench.log 2>&1; \
+	  status=$$?; sed "s/^/pace $$pace: /" $(BUILD_DIR)/frame-bench.log; \
+	  [ $$status -eq 0 ] || exit $$status; \
+	done
 	@$(BUILD_DIR)/vantrel-strength --game-type 0 --games 2000 --jobs $(JOBS)
 	@$(BUILD_DIR)/vantrel-strength --game-type 1 --games 500 --jobs $(JOBS)
 	@$(BUILD_DIR)/vantrel-strength --game-type 2 --games 500 --jobs $(JOBS)

@@ -1,10 +1,14 @@
 // The first deal and every frame of a whole game on the real table window: plays a
 // seeded game, the human's part through its controls as the window tests do, one click
 // per turn of the event loop, and times every step of the loop.
+//   vantrel-frame-bench [--pace N [--deals K]]
+// With a pace ("Velocidad de los contrarios", 1 to 3) the computers' cards glide, and
+// only the first K deals are played (4 unless told): a whole game would take minutes.
 //
 // A frame runs from the start of a step that moves the game on (a click, a computer's
-// step, the end of the trick pause) to the end of the step in which the table is painted;
-// a move made while another waits for its paint joins that frame. The first deal is the
+// step, the end of the trick pause, a step of a gliding card) to the end of the step in
+// which the table is painted; a move made while another waits for its paint joins that
+// frame. The first deal is the
 // frame of the first click on the continue button. Each is timed by the wall clock and
 // by this thread's time on the processor, which the other programs of a shared machine
 // do not inflate. Steps over 16 ms are named on standard error. Prints
@@ -65,6 +69,8 @@ class TimedApplication final : public QApplication {
   void continueClicked(Clock::time_point at) {
     if (firstDealMs < 0) firstDealClick_ = at;
   }
+  // A gliding card moved in this step: it moves nothing of the game, but it is a frame.
+  void cardMoved() { moved_ = true; }
 
   double firstDealMs = -1;
   double firstDealCpuMs = -1;
@@ -105,7 +111,7 @@ class TimedApplication final : public QApplication {
                    receiver->metaObject()->className(), qPrintable(receiver->objectName()), phase,
                    deal, modal ? modal->metaObject()->className() : "none");
     }
-    if (where() != before && !frameStart_) {
+    if ((where() != before || moved_) && !frameStart_) {
       frameStart_ = start;
       frameStartCpu_ = startCpu;
     }
@@ -123,6 +129,7 @@ class TimedApplication final : public QApplication {
       }
     }
     painted_ = false;
+    moved_ = false;
     return result;
   }
 
@@ -144,6 +151,7 @@ class TimedApplication final : public QApplication {
 
   int depth_ = 0;
   bool painted_ = false;
+  bool moved_ = false;
   std::optional<Clock::time_point> frameStart_;
   double frameStartCpu_ = 0;
   std::optional<Clock::time_point> firstDealClick_;
@@ -170,6 +178,28 @@ bool answerModal() {
 
 int main(int argc, char** argv) {
   TimedApplication app(argc, argv);
+  int pace = 0;
+  int dealsToPlay = 0;  // all
+  bool dificil = false;
+  bool understood = true;
+  const QStringList args = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    const bool valued = i + 1 < args.size();
+    if (args[i] == QStringLiteral("--dificil")) {
+      dificil = true;
+    } else if (args[i] == QStringLiteral("--pace") && valued) {
+      pace = args[++i].toInt();
+    } else if (args[i] == QStringLiteral("--deals") && valued) {
+      dealsToPlay = args[++i].toInt();
+    } else {
+      understood = false;
+    }
+  }
+  if (!understood || pace < 0 || pace >= vantrel::kPaces || dealsToPlay < 0) {
+    std::fprintf(stderr, "usage: vantrel-frame-bench [--dificil] [--pace 0..3 [--deals K]]\n");
+    return 2;
+  }
+  if (pace > 0 && dealsToPlay == 0) dealsToPlay = 4;
   QTemporaryDir settings;  // the defaults, whatever the machine's settings file says
   vantrel::QtDesktop desktop;
   vantrel::SeededRandom random(20240611);
@@ -178,14 +208,13 @@ int main(int argc, char** argv) {
                          vantrel::ProgramPath{settings.path().toStdString() + "/", "vantrel"},
                          std::chrono::milliseconds{0});
   table.setQuitAction([] {});
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--dificil") == 0) {
-      vantrel::Preferences preferences = table.preferences();
-      preferences.level = vantrel::OpponentLevel::Dificil;
-      table.setPreferences(preferences);
-      std::printf("computers Difícil\n");
-    }
+  if (dificil) {
+    vantrel::Preferences preferences = table.preferences();
+    preferences.level = vantrel::OpponentLevel::Dificil;
+    table.setPreferences(preferences);
+    std::printf("computers Difícil\n");
   }
+  table.setPace(pace);
   app.table = &table;
   // The table goes before the application: from then on the steps are timed without it.
   struct Forget {
@@ -201,6 +230,16 @@ int main(int argc, char** argv) {
   std::array<QPushButton*, vantrel::kMaxCardsPerPlayer + 1> bids{};
   for (int k = 0; k <= vantrel::kMaxCardsPerPlayer; ++k) bids[k] = pilotControls.bidButton(k);
   auto* next = pilotControls.find<QPushButton>(QStringLiteral("cmdContinuar"));
+  // A step of a glide is a frame when the card moves by a pixel at least; near its end a
+  // glide's steps often leave it where it was, and paint nothing.
+  std::array<QPoint, vantrel::kCardImages> shown{};
+  QObject::connect(&table.controller(), &vantrel::GameController::glideMoved, &table, [&] {
+    for (int i = 0; i < vantrel::kCardImages; ++i) {
+      if (cards[i]->pos() == shown[i]) continue;
+      shown[i] = cards[i]->pos();
+      app.cardMoved();
+    }
+  });
 
   int deals = 0;
   bool started = false;
@@ -229,11 +268,12 @@ int main(int argc, char** argv) {
       vantrel::testing::leftClick(
           cards[vantrel::CardImageIndex(s.deal.Hands[vantrel::kHumanSeat][slot])]);
     } else if (s.phase == vantrel::Phase::WaitingForDeal && next->isVisible() &&
-               next->isEnabled()) {
+               next->isEnabled() && (dealsToPlay == 0 || deals < dealsToPlay)) {
       app.continueClicked(Clock::now());
       ++deals;
       next->click();
-    } else if (s.phase == vantrel::Phase::GameOver) {
+    } else if (s.phase == vantrel::Phase::GameOver ||
+               (s.phase == vantrel::Phase::WaitingForDeal && deals == dealsToPlay)) {
       pilot.stop();
       std::printf(
           "deals %d\nfirst deal ms %.1f (%.1f on the processor)\n"

@@ -45,24 +45,28 @@ HandAnalysis AnalyseHand(const GameState& state, int seat) {
                      state.deal.TrumpSuit, state.trick.LedSuit);
 }
 
-bool IsLegalPlay(const TrickView& trick, const HandAnalysis& a, Card candidate) {
-  if (trick.position == 1) return true;
+Legality legalityOf(const TrickView& trick, const HandAnalysis& a, Card candidate) {
+  if (trick.position == 1) return Legality::Legal;
 
   if (a.LedSuitCount > 0) {
-    if (candidate.suit != trick.led) return false;
-    if (WouldWinTrick(trick, candidate)) return true;
-    return !anyWouldWin(trick, trick.led, a.LedSuitStrengths, a.LedSuitCount);
+    if (candidate.suit != trick.led) return Legality::MustFollowSuit;
+    if (WouldWinTrick(trick, candidate)) return Legality::Legal;
+    return anyWouldWin(trick, trick.led, a.LedSuitStrengths, a.LedSuitCount)
+               ? Legality::MustBeatHighest
+               : Legality::Legal;
   }
 
-  if (a.TrumpCount == 0) return true;
+  if (a.TrumpCount == 0) return Legality::Legal;
 
   if (candidate.suit != trick.trump) {
-    if (trick.falloTriunfo) return false;
-    return !anyWouldWin(trick, trick.trump, a.TrumpStrengths, a.TrumpCount);
+    if (trick.falloTriunfo) return Legality::MustTrump;
+    return anyWouldWin(trick, trick.trump, a.TrumpStrengths, a.TrumpCount) ? Legality::MustTrump
+                                                                           : Legality::Legal;
   }
 
-  if (WouldWinTrick(trick, candidate)) return true;
-  return !anyWouldWin(trick, trick.trump, a.TrumpStrengths, a.TrumpCount);
+  if (WouldWinTrick(trick, candidate)) return Legality::Legal;
+  return anyWouldWin(trick, trick.trump, a.TrumpStrengths, a.TrumpCount) ? Legality::MustBeatHighest
+                                                                         : Legality::Legal;
 }
 
 TrickView trickViewOf(const GameState& state) {
@@ -129,6 +133,10 @@ bool IsLegalPlay(const GameState& state, int seat, int slot) {
   if (slot < 1 || slot > state.deal.CardsThisDeal || state.deal.Played[seat][slot]) return false;
   if (state.trick.TurnPosition == 1) return true;  // a lead needs no analysis
   return (handSlots(state, seat).legal & slotBit(slot)) != 0;
+}
+
+Legality legalityOf(const GameState& state, int seat, int slot) {
+  return legalityOf(trickViewOf(state), AnalyseHand(state, seat), state.deal.Hands[seat][slot]);
 }
 
 PerSlot<bool> legalCards(const GameState& state, int seat) {

@@ -40,8 +40,19 @@ inline bool WouldWinTrick(const TrickView& trick, Card card) {
   return card.suit == trick.trump;
 }
 
-// May `card` be played, given the analysis of the hand it comes from?
-bool IsLegalPlay(const TrickView& trick, const HandAnalysis& analysis, Card card);
+// Why a card may not be played: the table tells the player which rule stood in the way.
+enum class Legality {
+  Legal,
+  MustFollowSuit,   // holds the led suit and played another
+  MustBeatHighest,  // a card of the same suit in the hand would take the trick, this one not
+  MustTrump,        // void in the led suit, and a trump is owed
+};
+
+// May `card` be played, given the analysis of the hand it comes from, and if not, why?
+Legality legalityOf(const TrickView& trick, const HandAnalysis& analysis, Card card);
+inline bool IsLegalPlay(const TrickView& trick, const HandAnalysis& analysis, Card card) {
+  return legalityOf(trick, analysis, card) == Legality::Legal;
+}
 
 // The trick as it stands for the seat to play.
 TrickView trickViewOf(const GameState& state);
@@ -66,6 +77,9 @@ HandSlots handSlots(const SuitSlots& bySuit, const PerSlot<Card>& hand, const Tr
 
 // May slot `slot` of `seat`'s hand be played now? False for a played or empty slot.
 bool IsLegalPlay(const GameState& state, int seat, int slot);
+// The verdict on slot `slot` of `seat`'s hand in the trick as it stands, by the rule
+// above; for an unplayed slot, a refusal exactly when IsLegalPlay says no.
+Legality legalityOf(const GameState& state, int seat, int slot);
 
 // Every slot of `seat`'s hand that may be played now: the legal set of the turn.
 PerSlot<bool> legalCards(const GameState& state, int seat);

@@ -16,6 +16,7 @@
 
 #include "engine/cards.h"
 #include "engine/game_state.h"
+#include "ui/control_look.h"
 #include "ui/score_sheet.h"
 #include "ui/table_window.h"
 #include "ui/trump_chooser.h"
@@ -104,8 +105,9 @@ class TablePilot {
   // The human's hand row, left to right.
   std::vector<int> handRow() const {
     std::vector<int> row;
+    const int handTop = look::scaleOf(&table_).px(4440);
     for (int i = 0; i < kCardImages; ++i) {
-      if (card(i)->isVisible() && card(i)->y() == px(4440)) row.push_back(i);
+      if (card(i)->isVisible() && card(i)->y() == handTop) row.push_back(i);
     }
     std::sort(row.begin(), row.end(), [this](int a, int b) { return card(a)->x() < card(b)->x(); });
     return row;

@@ -67,11 +67,11 @@ QCursor HandCursor() {
 QLabel* WhiteLabel(QWidget* parent, const QString& text, const QFont& font, QRect twipsRect) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
-  label->setFont(font);
+  look::setDesignedFont(label, font);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::white);
   label->setPalette(palette);
-  label->setGeometry(pxRect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+  look::placeTwips(label, twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
   return label;
 }
 
@@ -87,12 +87,13 @@ AboutBox::AboutBox(Desktop& desktop, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint),
       desktop_(desktop) {
   setWindowTitle(QString());
-  setFixedSize(pxSize(kClientTwips.width(), kClientTwips.height()));
+  look::setFixedTwips(this, kClientTwips.width(), kClientTwips.height());
+  look::followOwner(this);
   setMouseTracking(true);
 
   imgLogo_ = new QLabel(this);
-  imgLogo_->setPixmap(CardArt::logo(devicePixelRatioF()));
-  imgLogo_->setGeometry(pxRect(90, 60, 1995, 1980));
+  imgLogo_->setPixmap(look::drawnAt(look::scaleOf(this), devicePixelRatioF(), &CardArt::logo));
+  look::placeTwips(imgLogo_, 90, 60, 1995, 1980);
 
   lblCredit_ = WhiteLabel(this, QStringLiteral("Vantrel 2.2\nPocha para cuatro jugadores"),
                           look::plainFont(), {2400, 120, 2430, 420});
@@ -159,10 +160,11 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
 
 void AboutBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(pxRect(-105, -150, 5175, 2295), Qt::black);
+  const Scale s = look::scaleOf(this);
+  painter.fillRect(s.rect(-105, -150, 5175, 2295), Qt::black);
   painter.setPen(Qt::white);
-  painter.drawLine(px(2280), px(120), px(2280), px(1890));
-  painter.drawLine(px(2280), px(570), px(4830), px(570));
+  painter.drawLine(s.px(2280), s.px(120), s.px(2280), s.px(1890));
+  painter.drawLine(s.px(2280), s.px(570), s.px(4830), s.px(570));
 }
 
 void AboutBox::keyPressEvent(QKeyEvent* event) {

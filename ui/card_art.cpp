@@ -388,17 +388,36 @@ class ProgramIconEngine final : public QIconEngine {
 
 constexpr std::array<Suit, 4> kAllSuits{Suit::Oros, Suit::Copas, Suit::Espadas, Suit::Bastos};
 
+// A card's art at `size`, drawn in card units.
+QPixmap cachedCard(const QString& key, QSize size, qreal dpr,
+                   const std::function<void(QPainter&)>& paint) {
+  if (size == CardArt::kCardSize) return cached(key, size, dpr, paint);
+  return cached(key, size, dpr, [&](QPainter& p) {
+    p.scale(size.width() / kCardRect.width(), size.height() / kCardRect.height());
+    paint(p);
+  });
+}
+
 }  // namespace
 
 QPixmap CardArt::face(int imageIndex, qreal devicePixelRatio) {
-  if (imageIndex < 0 || imageIndex >= kCardImages) return {};
-  return cached(QStringLiteral("face%1").arg(imageIndex), kCardSize, devicePixelRatio,
-                [imageIndex](QPainter& p) { paintFace(p, imageIndex); });
+  return faceAt(imageIndex, kCardSize, devicePixelRatio);
+}
+
+QPixmap CardArt::faceAt(int imageIndex, QSize size, qreal devicePixelRatio) {
+  if (imageIndex < 0 || imageIndex >= kCardImages || size.isEmpty()) return {};
+  return cachedCard(QStringLiteral("face%1").arg(imageIndex), size, devicePixelRatio,
+                    [imageIndex](QPainter& p) { paintFace(p, imageIndex); });
 }
 
 QPixmap CardArt::back(qreal devicePixelRatio) {
-  return cached(QStringLiteral("back"), kCardSize, devicePixelRatio,
-                [](QPainter& p) { renderer(":/back.svg").render(&p, kCardRect); });
+  return backAt(kCardSize, devicePixelRatio);
+}
+
+QPixmap CardArt::backAt(QSize size, qreal devicePixelRatio) {
+  if (size.isEmpty()) return {};
+  return cachedCard(QStringLiteral("back"), size, devicePixelRatio,
+                    [](QPainter& p) { renderer(":/back.svg").render(&p, kCardRect); });
 }
 
 QPixmap CardArt::emblem(Suit suit, QSize size, qreal devicePixelRatio) {

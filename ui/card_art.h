@@ -15,8 +15,12 @@ class CardArt {
   // 71 x 96 logical pixels.
   static constexpr QSize kCardSize{71, 96};
 
-  static QPixmap face(int imageIndex, qreal devicePixelRatio);           // imgCarta, 0..39
-  static QPixmap back(qreal devicePixelRatio);                           // imgTrasera
+  static QPixmap face(int imageIndex, qreal devicePixelRatio);  // imgCarta, 0..39
+  static QPixmap back(qreal devicePixelRatio);                  // imgTrasera
+  // The same drawn for a bigger table: the art is laid out at kCardSize and drawn at
+  // `size`, not a smaller picture stretched.
+  static QPixmap faceAt(int imageIndex, QSize size, qreal devicePixelRatio);
+  static QPixmap backAt(QSize size, qreal devicePixelRatio);
   static QPixmap emblem(Suit suit, QSize size, qreal devicePixelRatio);  // frmPalo buttons
   static QIcon programIcon();  // drawn in each size when that size is first asked for
   static QPixmap logo(qreal devicePixelRatio);           // about box, 133 x 132

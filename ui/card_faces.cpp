@@ -23,6 +23,21 @@ void LazyPictures::add(QLabel* picture, Draw draw) {
   picture->installEventFilter(this);
 }
 
+void LazyPictures::redrawAll() {
+  for (Entry& entry : entries_) {
+    if (!entry.drawn) continue;
+    entry.drawn = false;
+    if (entry.picture->isVisible()) {
+      supply(entry);
+    } else {
+      entry.picture->installEventFilter(this);
+    }
+  }
+  next_ = 0;
+  if (!surface_->isVisible()) return;  // its first paint starts the drawing ahead
+  ahead_.start();
+}
+
 void LazyPictures::supply(Entry& entry) {
   if (entry.drawn) return;
   entry.drawn = true;

@@ -21,6 +21,10 @@ class LazyPictures final : public QObject {
   // `picture` shows what `draw` gives from its first show on.
   void add(QLabel* picture, Draw draw);
 
+  // The pictures were resized: those on show are drawn again now, the rest ahead or when
+  // first shown, as at the start.
+  void redrawAll();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

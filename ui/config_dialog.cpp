@@ -113,7 +113,7 @@ void fitCaption(QWidget* w, const QString& caption) {
                     style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w));
   }
   const QFont fitted = look::fittedFont(w->font(), caption, w->width() - overhead);
-  if (fitted != w->font()) w->setFont(fitted);
+  if (fitted != w->font()) look::setDesignedFont(w, fitted);
 }
 
 // The first `count` letters as a reader sees them (grapheme clusters: a letter with its
@@ -162,8 +162,8 @@ frmConfig::frmConfig(Desktop& desktop, QWidget* parent) : QDialog(parent), deskt
   setWindowTitle(QStringLiteral("Configuración"));
   setObjectName(QStringLiteral("frmConfig"));
   setModal(true);
-  setFont(look::plainFont());
-  setFixedSize(pxSize(kClientWidth, kClientHeight));
+  look::setDesignedFont(this, look::plainFont());
+  look::setFixedTwips(this, kClientWidth, kClientHeight);
   setWindowIcon(CardArt::programIcon());
   buildControls();
   blocks_ = blockStrings(false);
@@ -251,6 +251,7 @@ void frmConfig::ask(const SettingsValues& current,
                     std::function<void(std::optional<NewGame>)> answered) {
   answered_ = std::move(answered);
   Form_Load(current);
+  look::followOwner(this);
   look::centreOnOwner(this);
   open();
   cmdOk_->setFocus();

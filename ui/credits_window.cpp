@@ -35,15 +35,18 @@ CreditsWindow::CreditsWindow(const Desktop& desktop, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(QStringLiteral("Agradeciemientos"));
   setWindowIcon(CardArt::programIcon());
-  setFixedSize(pxSize(kClientTwips.width(), kClientTwips.height()));
+  look::setFixedTwips(this, kClientTwips.width(), kClientTwips.height());
+  look::followOwner(this);
+  const Scale scale = look::scaleOf(this);
 
   const qreal dpr = devicePixelRatioF();
-  Picture(this, QStringLiteral("imgBaraja"), CardArt::deckCredit(dpr), {120, 240, 1875, 690});
+  Picture(this, QStringLiteral("imgBaraja"), look::drawnAt(scale, dpr, &CardArt::deckCredit),
+          {120, 240, 1875, 690});
   QLabel* baraja = TextLabel(
       this, QStringLiteral("lblBaraja"),
       QStringLiteral("Las cartas de esta baraja española son un diseño propio de Vantrel."),
       {2280, 240, 3135, 735});
-  baraja->setFont(look::boldFont(9.75));
+  look::setDesignedFont(baraja, look::boldFont(9.75));
   baraja->setWordWrap(true);
 
   QLabel* gracias = TextLabel(
@@ -52,23 +55,24 @@ CreditsWindow::CreditsWindow(const Desktop& desktop, QWidget* parent)
                      "sin sus partidas y sus variantes este juego no existiría. Si quieres "
                      "contarnos la tuya o saber más del juego, visita la página del proyecto."),
       {120, 1320, 5175, 855});
-  gracias->setFont(look::plainFont());
+  look::setDesignedFont(gracias, look::plainFont());
   gracias->setWordWrap(true);
 
   // Shape1 is painted; the banner sits on it, scaled to its control.
-  QLabel* contacto = Picture(this, QStringLiteral("imgContacto"), CardArt::contactBanner(dpr),
-                             {240, 2280, 1500, 480});
+  QLabel* contacto =
+      Picture(this, QStringLiteral("imgContacto"),
+              look::drawnAt(scale, dpr, &CardArt::contactBanner), {240, 2280, 1500, 480});
   contacto->setScaledContents(true);
 
   QLabel* mail = TextLabel(this, QStringLiteral("lblContacto0"),
                            QStringLiteral("Email: ") + kMakerMail, {2040, 2160, 3255, 255});
   QLabel* web = TextLabel(this, QStringLiteral("lblContacto1"), QStringLiteral("URL: ") + kMakerWeb,
                           {2040, 2520, 2895, 255});
-  for (QLabel* label : {mail, web}) label->setFont(look::boldFont(9.75));
+  for (QLabel* label : {mail, web}) look::setDesignedFont(label, look::boldFont(9.75));
 
   const QSize screen = desktop.screenSizeTwips();
-  move(px((screen.width() - kClientTwips.width()) / 2),
-       px((screen.height() - kClientTwips.height()) / 2));
+  move(px((screen.width() - kClientTwips.width() * scale.percent / 100) / 2),
+       px((screen.height() - kClientTwips.height() * scale.percent / 100) / 2));
 }
 
 void CreditsWindow::openModal(const Desktop& desktop, QWidget* parent,
@@ -89,9 +93,10 @@ void CreditsWindow::keyPressEvent(QKeyEvent* event) {
 
 void CreditsWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  const Scale s = look::scaleOf(this);
   painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawLine(px(120), px(1200), px(5280), px(1200));
-  painter.fillRect(pxRect(120, 2160, 1815, 735), QColor(255, 192, 128));
+  painter.drawLine(s.px(120), s.px(1200), s.px(5280), s.px(1200));
+  painter.fillRect(s.rect(120, 2160, 1815, 735), QColor(255, 192, 128));
 }
 
 }  // namespace vantrel

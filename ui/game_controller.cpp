@@ -15,7 +15,14 @@ GameController::GameController(Game& game, PerSeat<SeatPlayer*> players,
   trickPause_.setSingleShot(true);
   trickPause_.setInterval(trickPause);
   connect(&trickPause_, &QTimer::timeout, this, [this] { endTrickPause(); });
-  connect(&search_, &SeatSearch::answered, this, [this] { step(); });
+  connect(&search_, &SeatSearch::answered, this, [this] { searchAnswered(); });
+  connect(&pace_, &CardPace::thinkingChanged, this, &GameController::thinking);
+  connect(&pace_, &CardPace::thought, this, [this](int seat) { playPaced(seat); });
+  connect(&pace_, &CardPace::glideMoved, this, &GameController::glideMoved);
+  connect(&pace_, &CardPace::glided, this, [this] {
+    emit glideEnded();
+    schedule();
+  });
 }
 
 void GameController::setPlayers(PerSeat<SeatPlayer*> players) {
@@ -32,18 +39,22 @@ void GameController::beginGame(const GameSetup& setup) {
 }
 
 InputResult GameController::advance() {
+  if (moving()) return InputResult::Ignored;
   return afterInput(game_.advance());
 }
 
 InputResult GameController::bid(int seat, int bid) {
+  if (moving()) return InputResult::Ignored;
   return afterInput(game_.bid(seat, bid));
 }
 
 InputResult GameController::nameTrump(int seat, Suit suit) {
+  if (moving()) return InputResult::Ignored;
   return afterInput(game_.nameTrump(seat, suit));
 }
 
 InputResult GameController::playCard(int seat, int slot) {
+  if (moving()) return InputResult::Ignored;
   return afterInput(game_.playCard(seat, slot));
 }
 
@@ -86,12 +97,23 @@ void GameController::stop() {
   step_.stop();
   trickPause_.stop();
   search_.cancel();
+  const bool gliding = pace_.gliding();
+  pace_.stop();
+  if (gliding) emit glideEnded();
 }
 
 void GameController::schedule() {
-  if (held()) return;
-  switch (nextStep(game_.state(), hasPlayer_).kind) {
+  // A move under way goes on by itself when it ends.
+  if (held() || moving()) return;
+  const NextStep next = nextStep(game_.state(), hasPlayer_);
+  switch (next.kind) {
     case StepKind::AskSeat:
+      if (pace_.paced() && game_.state().phase == Phase::Playing) {
+        pace_.think(next.seat);
+      } else {
+        step_.start();
+      }
+      break;
     case StepKind::Advance:
       step_.start();
       break;
@@ -124,17 +146,41 @@ void GameController::step() {
   schedule();
 }
 
-void GameController::askSeat(int seat) {
+// A "Difícil" seat's answer comes back through its search: the step is taken again, or
+// at a pace the seat plays as it would have after thinking.
+bool GameController::askSeat(int seat) {
   SeatPlayer* player = players_[seat];
   if (const auto* difficult = dynamic_cast<const DifficultPlayer*>(player)) {
     player = search_.answerFor(game_);
     if (!player) {
       search_.ask(game_, *difficult);
-      return;
+      return false;
     }
   }
   answerTurn(game_, *player);
   emit inputApplied();
+  return true;
+}
+
+void GameController::searchAnswered() {
+  const NextStep next = nextStep(game_.state(), hasPlayer_);
+  if (pace_.paced() && game_.state().phase == Phase::Playing && next.kind == StepKind::AskSeat) {
+    playPaced(next.seat);
+  } else {
+    step();
+  }
+}
+
+// The seat has thought: it plays, and its card glides before anything else moves.
+void GameController::playPaced(int seat) {
+  if (held()) return;  // asked again on release
+  const NextStep next = nextStep(game_.state(), hasPlayer_);
+  if (next.kind != StepKind::AskSeat || next.seat != seat) {
+    schedule();
+    return;
+  }
+  if (!askSeat(seat)) return;
+  pace_.glide();
 }
 
 void GameController::endTrickPause() {

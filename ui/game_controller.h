@@ -20,6 +20,7 @@
 #include "engine/game.h"
 #include "engine/next_step.h"
 #include "engine/seat_player.h"
+#include "ui/card_pace.h"
 #include "ui/seat_search.h"
 
 namespace vantrel {
@@ -37,7 +38,7 @@ class GameController final : public QObject {
   // The seats' players for the games from now on; a seat keeps answering by clicks or
   // by a player as it did.
   void setPlayers(PerSeat<SeatPlayer*> players);
-  InputResult advance();                   // the continue button
+  InputResult advance();  // the continue button
   InputResult bid(int seat, int bid);
   InputResult nameTrump(int seat, Suit suit);
   InputResult playCard(int seat, int slot);
@@ -65,17 +66,33 @@ class GameController final : public QObject {
   // A "Difícil" seat is thinking.
   bool searching() const { return search_.running(); }
 
+  // "Velocidad de los contrarios" (ui/timing.h); 0, the default, plays them at once.
+  void setPace(int pace) { pace_.setPace(pace); }
+  int pace() const { return pace_.pace(); }
+  // A computer seat thinks or its card glides: inputs are ignored meanwhile, as in the
+  // trick pause.
+  bool moving() const { return pace_.moving(); }
+
  signals:
   // An input was applied, by a click or by one of the controller's own steps, and the
   // game has told its events: the state stands still until the next one.
   void inputApplied();
+  // At a pace: the seat whose name is marked while it thinks (0 once none is), and the
+  // glide of the card it then played, from 0 to 1 of its time; glideEnded also when a
+  // move is stopped.
+  void thinking(int seat);
+  void glideMoved(double progress);
+  void glideEnded();
 
  private:
   InputResult afterInput(InputResult result);
   void schedule();
   void step();
   void endTrickPause();
-  void askSeat(int seat);
+  // True when the seat answered; false while a "Difícil" seat searches.
+  bool askSeat(int seat);
+  void searchAnswered();
+  void playPaced(int seat);
 
   Game& game_;
   PerSeat<SeatPlayer*> players_;
@@ -83,6 +100,7 @@ class GameController final : public QObject {
   QTimer step_;
   QTimer trickPause_;
   SeatSearch search_;
+  CardPace pace_;
   int holds_ = 0;
 };
 

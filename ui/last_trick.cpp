@@ -43,14 +43,15 @@ LastTrickWindow::LastTrickWindow(const LastTrick& trick, const PerSeat<std::stri
     : QDialog(owner) {
   setObjectName(QStringLiteral("frmUltimaBaza"));
   setWindowTitle(QStringLiteral("Última baza"));
-  setFont(look::plainFont());
   setWindowModality(Qt::WindowModal);
+  look::setDesignedFont(this, look::plainFont());
 
   auto* cloth = new QWidget(this);
   cloth->setObjectName(QStringLiteral("tapete"));
-  cloth->setFixedSize(pxSize(kClothWidth, kClothHeight));
+  look::setFixedTwips(cloth, kClothWidth, kClothHeight);
   look::setColours(cloth, look::kTableGreen, QColor(Qt::white));
 
+  std::array<int, kSeats> images{};
   for (int position = 1; position <= kSeats; ++position) {
     const int seat = seatAtPosition(trick.leader, position);
     const auto i = static_cast<std::size_t>(seat - 1);
@@ -60,14 +61,14 @@ LastTrickWindow::LastTrickWindow(const LastTrick& trick, const PerSeat<std::stri
 
     auto* picture = look::makeLabel(cloth, QStringLiteral("imgBaza%1").arg(seat - 1), at.cardLeft,
                                     at.cardTop, kCardWidth, kCardHeight);
-    picture->setPixmap(CardArt::face(CardImageIndex(card), devicePixelRatioF()));
+    images[i] = CardImageIndex(card);
     picture->setAccessibleName(cardName(card) + QStringLiteral(", jugada por ") + name);
     cards_[i] = picture;
 
     const int nameLeft = at.cardLeft + (kCardWidth - kNameWidth) / 2;
     auto* label = look::makeLabel(cloth, QStringLiteral("lblBaza%1").arg(seat - 1), nameLeft,
                                   at.nameTop, kNameWidth, kNameHeight, Qt::AlignHCenter);
-    label->setFont(look::boldFont());
+    look::setDesignedFont(label, look::boldFont());
     label->setText(name);
     if (seat == trick.winner) look::setColours(label, std::nullopt, look::kYellow);
     names_[i] = label;
@@ -78,7 +79,7 @@ LastTrickWindow::LastTrickWindow(const LastTrick& trick, const PerSeat<std::stri
                      .arg(look::text(names[static_cast<std::size_t>(std::max(trick.winner, 0))])),
                  this);
   winner_->setObjectName(QStringLiteral("lblGanador"));
-  winner_->setFont(look::boldFont());
+  look::setDesignedFont(winner_, look::boldFont());
 
   auto* cerrar = new QPushButton(QStringLiteral("Cerrar"), this);
   cerrar->setObjectName(QStringLiteral("cmdCerrar"));
@@ -94,6 +95,11 @@ LastTrickWindow::LastTrickWindow(const LastTrick& trick, const PerSeat<std::stri
   column->addLayout(bottom);
   column->setSizeConstraint(QLayout::SetFixedSize);
   new EscapeKey(this, [this] { reject(); });
+  look::followOwner(this);
+  // Drawn for the size the cards are shown at.
+  for (std::size_t i = 0; i < cards_.size(); ++i) {
+    cards_[i]->setPixmap(CardArt::faceAt(images[i], cards_[i]->size(), devicePixelRatioF()));
+  }
 }
 
 LastTrickWindow* LastTrickWindow::openFor(const LastTrick& trick, const PerSeat<std::string>& names,

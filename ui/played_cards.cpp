@@ -40,8 +40,8 @@ frmCartas::frmCartas(QWidget* owner) : QDialog(owner) {
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowTitle(QStringLiteral("Cartas jugadas."));
   setObjectName(QStringLiteral("frmCartas"));
-  setFont(look::plainFont());
-  setFixedSize(pxSize(kClientWidth, kClientHeight));
+  look::setDesignedFont(this, look::plainFont());
+  look::setFixedTwips(this, kClientWidth, kClientHeight);
 
   QLabel* header = look::makeLabel(this, QStringLiteral("lblCarta"), 840, 120, 2415, 255);
   header->setText(QStringLiteral("  1   2   3   4    5    6   7    J   Q   K"));
@@ -50,7 +50,7 @@ frmCartas::frmCartas(QWidget* owner) : QDialog(owner) {
   QFont headerFont = look::plainFont();
   headerFont.setPointSize(7);
   headerFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.2);
-  header->setFont(headerFont);
+  look::setDesignedFont(header, headerFont);
 
   for (int i = 0; i < 4; ++i) {
     QLabel* palo = look::makeLabel(this, QStringLiteral("lblPalo%1").arg(i), 120, 360 + 240 * i,
@@ -95,6 +95,7 @@ bool frmCartas::isMarked(int imageIndex) const {
 }
 
 void frmCartas::showBeside(const QWidget& table) {
+  look::followOwner(this);
   const QRect frame = table.frameGeometry();
   QPoint at(frame.right() + 1, frame.top());
   if (const QScreen* screen = table.screen()) {

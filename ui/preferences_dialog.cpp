@@ -32,7 +32,7 @@ QComboBox* addChoice(QFormLayout* form, QWidget* parent, const QString& name,
 PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmPreferencias"));
   setWindowTitle(QStringLiteral("Preferencias"));
-  setFont(look::plainFont());
+  look::setDesignedFont(this, look::plainFont());
   setWindowModality(Qt::WindowModal);
 
   auto* form = new QFormLayout;
@@ -87,6 +87,7 @@ PreferencesDialog* PreferencesDialog::openFor(
     if (!finished) return;
     finished(result == QDialog::Accepted ? std::optional(dialog->chosen()) : std::nullopt);
   });
+  look::followOwner(dialog);
   dialog->adjustSize();
   look::centreOnOwner(dialog);
   dialog->open();

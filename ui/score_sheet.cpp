@@ -40,14 +40,15 @@ class ScoreGraphView final : public QWidget {
     setObjectName(QStringLiteral("shpDatos"));
     // One pixel wider and taller than the plotting area: the last grid line lies on its
     // right edge and is drawn just outside it, over the window's background.
-    const QRect area = plotPixels();
-    setGeometry(area.adjusted(0, 0, 1, 1));
+    place();
   }
 
-  static QRect plotPixels() {
-    return pxRect(static_cast<int>(kPlotArea.left), static_cast<int>(kPlotArea.top),
-                  static_cast<int>(kPlotArea.width), static_cast<int>(kPlotArea.height));
+  static QRect plotPixels(Scale scale) {
+    return scale.rect(static_cast<int>(kPlotArea.left), static_cast<int>(kPlotArea.top),
+                      static_cast<int>(kPlotArea.width), static_cast<int>(kPlotArea.height));
   }
+  // At the window's size, which follows the table's.
+  void place() { setGeometry(plotPixels(look::scaleOf(this)).adjusted(0, 0, 1, 1)); }
 
   void setGraph(ScoreGraph graph) {
     graph_ = std::move(graph);
@@ -58,10 +59,12 @@ class ScoreGraphView final : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(QRect(QPoint(0, 0), plotPixels().size()), Qt::black);
+    const Scale scale = look::scaleOf(this);
+    p.fillRect(QRect(QPoint(0, 0), plotPixels(scale).size()), Qt::black);
     // From twips of the window's client area to pixels of this widget.
-    const auto at = [](double x, double y) {
-      return QPointF((x - kPlotArea.left) / kTwipsPerPixel, (y - kPlotArea.top) / kTwipsPerPixel);
+    const double twipsPerPixel = kTwipsPerPixel / scale.factor();
+    const auto at = [twipsPerPixel](double x, double y) {
+      return QPointF((x - kPlotArea.left) / twipsPerPixel, (y - kPlotArea.top) / twipsPerPixel);
     };
     const auto line = [&](const QColor& colour, QPointF a, QPointF b) {
       p.setPen(QPen(colour, 1, Qt::SolidLine));
@@ -89,14 +92,14 @@ frmPuntos::frmPuntos(ScoreSheetData shown, QWidget* owner)
   setWindowTitle(QStringLiteral("Puntuación"));
   setWindowIcon(CardArt::programIcon());
   setObjectName(QStringLiteral("frmPuntos"));
-  setFont(look::plainFont());
-  setFixedSize(pxSize(kClientWidth, kClientHeight));
+  look::setDesignedFont(this, look::plainFont());
+  look::setFixedTwips(this, kClientWidth, kClientHeight);
 
   shpDatos_ = new ScoreGraphView(this);
 
   lstDatos_ = new QListWidget(this);
   lstDatos_->setObjectName(QStringLiteral("lstDatos"));
-  lstDatos_->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
+  look::setDesignedFont(lstDatos_, QFont(QStringLiteral("DejaVu Sans Mono"), 9));
   lstDatos_->setSortingEnabled(false);
   look::placeTwips(lstDatos_, 120, 120, 4935, 2985);
   for (const auto& line : data_.lines) lstDatos_->addItem(QString::fromStdString(line));
@@ -121,6 +124,7 @@ frmPuntos::frmPuntos(ScoreSheetData shown, QWidget* owner)
   optTipo_[1]->setChecked(true);
 
   new EscapeKey(this, [this] { reject(); });
+  look::followOwner(this);
 }
 
 const ScoreGraph& frmPuntos::graph() const {
@@ -133,10 +137,11 @@ void frmPuntos::showEvent(QShowEvent* event) {
 }
 
 void frmPuntos::Form_Activate() {
+  shpDatos_->place();
   for (int k = 0; k < 4; ++k) {
     auto* name = findChild<QLabel*>(QStringLiteral("lblNombre%1").arg(k));
     name->setText(data_.names[k]);
-    name->setFont(look::fittedFont(font(), data_.names[k], name->width()));
+    name->setFont(look::fittedFont(font(), data_.names[k], name->width(), look::scaleOf(this)));
   }
   shpDatos_->setGraph(buildScoreGraph(data_.history, data_.mintMaximo, data_.mintMinimo));
   ++graphBuilds_;

@@ -35,8 +35,8 @@ StatsWindow::StatsWindow(ProgramPath program, QWidget* owner)
     : QDialog(owner), program_(std::move(program)) {
   setObjectName(QStringLiteral("frmEstadisticas"));
   setWindowTitle(QStringLiteral("Estadísticas"));
-  setFont(look::plainFont());
   setWindowModality(Qt::WindowModal);
+  look::setDesignedFont(this, look::plainFont());
 
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(18);
@@ -46,7 +46,7 @@ StatsWindow::StatsWindow(ProgramPath program, QWidget* owner)
     values_[i] = new QLabel(this);
     values_[i]->setObjectName(QStringLiteral("lblValor%1").arg(i));
     values_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    values_[i]->setFont(look::boldFont());
+    look::setDesignedFont(values_[i], look::boldFont());
     grid->addWidget(label, i, 0);
     grid->addWidget(values_[i], i, 1);
   }
@@ -73,6 +73,7 @@ StatsWindow::StatsWindow(ProgramPath program, QWidget* owner)
   record_ = LoadPlayerRecord(program_);
   showRecord();
   new EscapeKey(this, [this] { reject(); });
+  look::followOwner(this);
 }
 
 StatsWindow* StatsWindow::openFor(const ProgramPath& program, QWidget* owner) {

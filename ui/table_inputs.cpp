@@ -9,6 +9,7 @@
 #include "platform/desktop.h"
 #include "players/hint.h"
 #include "ui/about_box.h"
+#include "ui/control_look.h"
 #include "ui/credits_window.h"
 #include "ui/game_controller.h"
 #include "ui/help_actions.h"
@@ -233,8 +234,9 @@ bool TableInputs::eventFilter(QObject* watched, QEvent* event) {
     // Form_MouseDown: the reveal gesture.
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint at = mouse->position().toPoint();
+    const int corner = look::scaleOf(view_.table()).px(kRevealCorner);
     if (mouse->button() == Qt::RightButton && (mouse->modifiers() & Qt::ControlModifier) &&
-        at.x() >= 0 && at.y() >= 0 && at.x() < px(kRevealCorner) && at.y() < px(kRevealCorner)) {
+        at.x() >= 0 && at.y() >= 0 && at.x() < corner && at.y() < corner) {
       window_.game().revealGesture();
       if (window_.state().table.RevealHands) view_.showRevealMode();
       return true;

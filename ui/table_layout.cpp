@@ -1,5 +1,6 @@
 #include "ui/table_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
@@ -62,6 +63,18 @@ Twips trickPlace(int seat) {
     default:
       return {4080, 2400};
   }
+}
+
+Twips glideStart(int seat, int slot, int cards, bool revealHands) {
+  if (revealHands) return handFacePosition(seat, slot, cards, true);
+  return cardBackPosition(seat, (cards + 1) / 2, cards, false);
+}
+
+Twips glidePosition(Twips from, Twips to, double progress) {
+  const double t = std::clamp(progress, 0.0, 1.0);
+  const double eased = 1 - (1 - t) * (1 - t) * (1 - t);
+  return {from.left + static_cast<int>(std::lround((to.left - from.left) * eased)),
+          from.top + static_cast<int>(std::lround((to.top - from.top) * eased))};
 }
 
 int bidButtonsLeft(int count) {

@@ -34,6 +34,13 @@ Twips cardBackPosition(int seat, int slot, int cards, bool revealHands);
 // Where a seat's card lies once played to the trick.
 Twips trickPlace(int seat);
 
+// Where a computer's card sets out for the trick: from its face in a revealed hand, else
+// from the middle of the seat's backs.
+Twips glideStart(int seat, int slot, int cards, bool revealHands);
+// Where a gliding card stands `progress` (0 to 1) of its time along: it leaves briskly and
+// settles gently, as a card dealt by hand does.
+Twips glidePosition(Twips from, Twips to, double progress);
+
 // Left of the first of `count` bid buttons, the row centred on 4050.
 int bidButtonsLeft(int count);
 

@@ -37,23 +37,41 @@ bool dealUnderWay(Phase phase) {
 QLabel* boldLabel(QWidget* parent, const QString& name, int left, int top, int width, int height,
                   Qt::Alignment align) {
   QLabel* label = look::makeLabel(parent, name, left, top, width, height, align);
-  label->setFont(look::boldFont());
+  look::setDesignedFont(label, look::boldFont());
   return label;
 }
 
 // A label sized to its text.
-void captionLabel(QWidget* parent, const QString& name, int left, int top, const QString& text) {
+QLabel* captionLabel(QWidget* parent, const QString& name, int left, int top, const QString& text) {
   QLabel* label = look::makeLabel(parent, name, left, top, 0, 0);
   label->setText(text);
   label->adjustSize();
+  return label;
 }
 
-// The panel's separator lines, one pixel of window text.
-void separator(QWidget* parent, const QString& name, int left, int top, int right) {
+struct Separator {
+  const char* name;
+  int left;
+  int top;
+  int right;
+};
+// The panel's separator lines, one pixel of window text at every size.
+constexpr std::array<Separator, 2> kSeparators{{
+    {"Line10", 8040, 1860, 9480},
+    {"Line11", 8040, 3840, 9480},
+}};
+
+void placeSeparator(QWidget* line, const Separator& s) {
+  const Scale scale = look::scaleOf(line);
+  line->setGeometry(scale.px(s.left), scale.px(s.top), scale.px(s.right) - scale.px(s.left) + 1, 1);
+}
+
+QWidget* separator(QWidget* parent, const Separator& s) {
   auto* line = new QWidget(parent);
-  line->setObjectName(name);
-  line->setGeometry(px(left), px(top), px(right) - px(left) + 1, 1);
+  line->setObjectName(QString::fromLatin1(s.name));
+  placeSeparator(line, s);
   look::setColours(line, parent->palette().color(QPalette::WindowText), std::nullopt);
+  return line;
 }
 
 // A figure and what a screen reader says of it: its meaning, then the figure.
@@ -82,7 +100,7 @@ TablePanel::TablePanel(QWidget* table) : table_(table) {
     look::setSingleBorder(points);
     lblPuntos_[i] = points;
   }
-  separator(table, QStringLiteral("Line10"), 8040, 1860, 9480);
+  separators_[0] = separator(table, kSeparators[0]);
 
   boldLabel(table, QStringLiteral("lblTexto1"), 8040, 2040, 1455, 255, centred)
       ->setText(QStringLiteral("BAZAS"));
@@ -103,7 +121,7 @@ TablePanel::TablePanel(QWidget* table) : table_(table) {
     look::setColours(won, std::nullopt, look::kBlue);
     lblHechas_[i] = won;
   }
-  separator(table, QStringLiteral("Line11"), 8040, 3840, 9480);
+  separators_[1] = separator(table, kSeparators[1]);
 
   const auto infoBox = [table](const QString& name, int top, int width) {
     QLabel* box = look::makeLabel(table, name, 8040, top, width, 255, Qt::AlignCenter);
@@ -111,24 +129,32 @@ TablePanel::TablePanel(QWidget* table) : table_(table) {
     look::setSingleBorder(box);
     return box;
   };
-  captionLabel(table, QStringLiteral("lblTexto2"), 8040, 4020,
-               QStringLiteral("Cartas repartidas:"));
+  captions_[0] = captionLabel(table, QStringLiteral("lblTexto2"), 8040, 4020,
+                              QStringLiteral("Cartas repartidas:"));
   lblCartas_ = infoBox(QStringLiteral("lblCartas"), 4260, 495);
-  captionLabel(table, QStringLiteral("lblTexto3"), 8040, 4620, QStringLiteral("Tipo de mano:"));
+  captions_[1] =
+      captionLabel(table, QStringLiteral("lblTexto3"), 8040, 4620, QStringLiteral("Tipo de mano:"));
   lblTipo_ = infoBox(QStringLiteral("lblTipo"), 4860, 1095);
-  captionLabel(table, QStringLiteral("lblTexto4"), 8040, 5220, QStringLiteral("Es mano:"));
+  captions_[2] =
+      captionLabel(table, QStringLiteral("lblTexto4"), 8040, 5220, QStringLiteral("Es mano:"));
   lblMano_ = infoBox(QStringLiteral("lblMano"), 5460, 1455);
 }
 
 void TablePanel::showNames(const GameState& state) {
   for (int seat = 1; seat <= kSeats; ++seat) {
     const QString caption = look::text(state.players.names[static_cast<std::size_t>(seat)]);
-    const QFont font = look::fittedFont(look::boldFont(), caption, px(kPanelNameVisibleWidth));
+    const int visible = look::scaleOf(table_).px(kPanelNameVisibleWidth);
     for (QLabel* label : {lblNombre_[indexOf(seat)], lblNombre2_[indexOf(seat)]}) {
       label->setText(caption);
-      label->setFont(font);
+      look::setFittedFont(label, look::boldFont(), caption, visible);
     }
   }
+}
+
+void TablePanel::rescaled() {
+  for (std::size_t i = 0; i < kSeparators.size(); ++i)
+    placeSeparator(separators_[i], kSeparators[i]);
+  for (QLabel* caption : captions_) caption->adjustSize();
 }
 
 void TablePanel::clearDealColumns() {

@@ -17,7 +17,9 @@ class TablePanel {
   // The names of a new game (lblNombre, lblNombre2), fitted to what shows of them.
   void showNames(const GameState& state);
   void render(const GameState& state, const TableDisplay& display);
-  void clearDealColumns();                       // lblPedidas and lblHechas, when the window loads
+  void clearDealColumns();  // lblPedidas and lblHechas, when the window loads
+  // The table was shown at another size: the lines, and the captions sized to their text.
+  void rescaled();
   void setTrickWinner(std::optional<int> seat);  // lblNombre2 red, the rest button text
 
  private:
@@ -30,6 +32,8 @@ class TablePanel {
   QLabel* lblCartas_ = nullptr;
   QLabel* lblTipo_ = nullptr;
   QLabel* lblMano_ = nullptr;
+  std::array<QWidget*, 2> separators_{};
+  std::array<QLabel*, 3> captions_{};
 };
 
 }  // namespace vantrel

@@ -13,6 +13,7 @@
 #include "ui/card_faces.h"
 #include "ui/card_names.h"
 #include "ui/control_look.h"
+#include "ui/refusal_reason.h"
 #include "ui/table_layout.h"
 #include "ui/twips.h"
 
@@ -48,12 +49,22 @@ class CardPicture final : public QLabel {
 
 // The outline "Pista" draws over a card of the hand. A child of the card, it is covered by
 // the cards lying over it just as the card is; the row and the name above stay as they are.
+// The trick's winning card wears one too during the trick pause, in a soft blue.
 class HintFrame final : public QWidget {
  public:
-  explicit HintFrame(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("hintFrame"));
+  explicit HintFrame(QWidget* parent, const QString& name = QStringLiteral("hintFrame"),
+                     QColor colour = look::kYellow)
+      : QWidget(parent), colour_(colour) {
+    setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
+  }
+
+  // Over `card`, covered by what covers it.
+  void showOn(QWidget* card) {
+    setParent(card);
+    setGeometry(card->rect());
+    show();
   }
 
  protected:
@@ -61,9 +72,12 @@ class HintFrame final : public QWidget {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     constexpr int kWidth = 3;
-    painter.setPen(QPen(look::kYellow, kWidth));
+    painter.setPen(QPen(colour_, kWidth));
     painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
   }
+
+ private:
+  QColor colour_;
 };
 
 namespace {
@@ -75,6 +89,14 @@ constexpr int kContinueLift = 360;
 // The line on the empty cloth, centred on it.
 constexpr int kStartLineWidth = 4500;
 constexpr int kStartLineHeight = 300;
+// The reason of a refused card, on the line below "No es una carta válida." and clear of
+// the hand below it, centred under it.
+constexpr int kReasonWidth = 4050;
+constexpr int kReasonTop = 3960 + 255;
+constexpr int kReasonHeight = 4440 - kReasonTop;
+
+const QColor kWinnerOutline{90, 165, 255, 215};
+const QColor kThinkingName{Qt::white};
 
 struct NameLabel {
   int left;
@@ -126,7 +148,7 @@ void TableView::buildCloth() {
     const NameLabel& n = kNameLabels[i];
     QLabel* label = look::makeLabel(table_, QStringLiteral("lblJugador%1").arg(i), n.left, n.top,
                                     1335, 255, n.align | Qt::AlignTop);
-    label->setFont(look::boldFont());
+    look::setDesignedFont(label, look::boldFont());
     label->setText(QString::fromUtf8(n.caption));
     look::setColours(label, look::kTableGreen, std::nullopt);
     label->hide();
@@ -137,19 +159,21 @@ void TableView::buildCloth() {
   for (int i = 0; i < kCardImages; ++i) {
     auto* card = new CardPicture(table_, [this, i] { emit cardClicked(i); });
     card->setObjectName(QStringLiteral("imgCarta%1").arg(i));
-    pictures->add(card, [i](qreal dpr) { return CardArt::face(i, dpr); });
+    pictures->add(card, [i, card](qreal dpr) { return CardArt::faceAt(i, card->size(), dpr); });
     look::placeTwips(card, 0, 0, kCardWidth, kCardHeight);
     card->hide();
     imgCarta_[static_cast<std::size_t>(i)] = card;
   }
 
   hintFrame_ = new HintFrame(table_);
+  winnerFrame_ = new HintFrame(table_, QStringLiteral("winnerFrame"), kWinnerOutline);
+  pictures_ = pictures;
 
   // The template and the pool of backs, drawn once and moved to each deal's places.
   for (std::size_t i = 0; i < imgTrasera_.size(); ++i) {
     QLabel* back = look::makeLabel(table_, QStringLiteral("imgTrasera%1").arg(i), 360, 4440,
                                    kCardWidth, kCardHeight);
-    pictures->add(back, &CardArt::back);
+    pictures->add(back, [back](qreal dpr) { return CardArt::backAt(back->size(), dpr); });
     back->setAccessibleName(kFaceDownName);
     back->hide();
     imgTrasera_[i] = back;
@@ -165,9 +189,16 @@ void TableView::buildControls() {
 
   lblMensaje_ = look::makeLabel(table_, QStringLiteral("lblMensaje"), 2520, 3960, 3015, 255,
                                 Qt::AlignHCenter | Qt::AlignTop);
-  lblMensaje_->setFont(look::boldFont());
+  look::setDesignedFont(lblMensaje_, look::boldFont());
   look::setColours(lblMensaje_, look::kTableGreen, look::kCyan);
   lblMensaje_->hide();
+
+  reasonLine_ =
+      look::makeLabel(table_, QStringLiteral("lblMotivo"), 2520 + 3015 / 2 - kReasonWidth / 2,
+                      kReasonTop, kReasonWidth, kReasonHeight, Qt::AlignHCenter | Qt::AlignTop);
+  look::setDesignedFont(reasonLine_, look::boldFont());
+  look::setColours(reasonLine_, look::kTableGreen, look::kCyan);
+  reasonLine_->hide();
 
   for (int i = 0; i <= kMaxCardsPerPlayer; ++i) {
     auto* button = new QPushButton(QString::number(i), table_);
@@ -192,6 +223,8 @@ void TableView::buildControls() {
   txtFoco_->setObjectName(QStringLiteral("txtFoco"));
   txtFoco_->setMaxLength(1);
   look::placeTwips(txtFoco_, 6480, 540, 315, 285);
+  // It is only ever seen as a pixel at a control's corner, which it follows.
+  txtFoco_->setProperty(look::kTwipsProperty, QVariant());
   txtFoco_->hide();
 }
 
@@ -209,9 +242,22 @@ void TableView::showNames(const GameState& state) {
     QLabel* label = lblJugador_[static_cast<std::size_t>(seat - 1)];
     const QString caption = look::text(state.players.names[static_cast<std::size_t>(seat)]);
     label->setText(caption);
-    label->setFont(look::fittedFont(look::boldFont(), caption, label->width()));
+    look::setFittedFont(label, look::boldFont(), caption, label->width());
   }
   panel_->showNames(state);
+}
+
+void TableView::rescaled(const GameState& state, const TableDisplay& display) {
+  panel_->rescaled();
+  if (focusedControl_ != nullptr) {
+    txtFoco_->setGeometry(focusedControl_->x(), focusedControl_->y(), 1, 1);
+  }
+  if (state.players.shown) showNames(state);
+  pictures_->redrawAll();
+  if (state.deal.CardsThisDeal > 0) {
+    layBacks(state);
+    render(state, display);
+  }
 }
 
 void TableView::render(const GameState& state, const TableDisplay& display) {
@@ -230,17 +276,18 @@ void TableView::renderCards(const GameState& state, const TableDisplay& display)
   if (m == 0) return;  // nothing dealt in this run yet
   for (QLabel* card : imgCarta_) card->hide();
   hintFrame_->hide();
+  winnerFrame_->hide();
+  const Scale scale = look::scaleOf(table_);
   // A face off the table announces nothing: it would read out a computer's hand.
-  const auto place = [this, &display](const Card& card, Twips at, bool seen = true) {
+  const auto place = [this, &display, scale](const Card& card, Twips at, bool seen = true) {
     const int image = CardImageIndex(card);
     QLabel* picture = imgCarta_[static_cast<std::size_t>(image)];
     const bool hinted = display.hintCard == image;
-    picture->move(px(at.left), px(at.top));
-    if (hinted) {
-      hintFrame_->setParent(picture);
-      hintFrame_->setGeometry(picture->rect());
-      hintFrame_->show();
+    if (display.glide && display.glide->image == image) {
+      at = glidePosition(display.glide->from, display.glide->to, display.glide->progress);
     }
+    picture->move(scale.point(at.left, at.top));
+    if (hinted) hintFrame_->showOn(picture);
     picture->setAccessibleName(seen ? cardName(card) : QString());
     picture->setAccessibleDescription(hinted ? QStringLiteral("Pista") : QString());
     picture->show();
@@ -260,7 +307,13 @@ void TableView::renderCards(const GameState& state, const TableDisplay& display)
   for (int position = 1; position <= kSeats; ++position) {
     const Card& card = state.trick.TrickCards[static_cast<std::size_t>(position)];
     if (card.suit == Suit::None) continue;
-    place(card, trickPlace(seatAtPosition(state.trick.TrickLeader, position)));
+    const int seat = seatAtPosition(state.trick.TrickLeader, position);
+    place(card, trickPlace(seat));
+    // The trick pause shows which card took the trick, once it lies on the cloth.
+    if (display.paced && state.phase == Phase::TrickComplete && seat == state.trick.Winner &&
+        !display.glide) {
+      winnerFrame_->showOn(imgCarta_[static_cast<std::size_t>(CardImageIndex(card))]);
+    }
   }
   for (int seat = 2; seat <= kSeats; ++seat) {
     for (int back = 1; back <= m; ++back) {
@@ -275,7 +328,8 @@ void TableView::renderTrump(const GameState& state, const TableDisplay& display)
   if (state.deal.CardsThisDeal == 0) return;  // no picture before the first deal
   const Card picture = trumpPicture(state.deal);
   if (picture.suit != Suit::None) {
-    imgTriunfo_->setPixmap(CardArt::face(CardImageIndex(picture), table_->devicePixelRatioF()));
+    imgTriunfo_->setPixmap(
+        CardArt::faceAt(CardImageIndex(picture), imgTriunfo_->size(), table_->devicePixelRatioF()));
   }
   const bool shown =
       (state.deal.TrumpShown || (state.phase == Phase::GameOver && display.rankingOpen)) &&
@@ -299,7 +353,8 @@ void TableView::renderPrompts(const GameState& state, const TableDisplay& displa
       QPalette palette = bidButtonPalette_;
       if (hinted) palette.setColor(QPalette::Button, look::kYellow);
       button->setPalette(palette);
-      QFont font = button->font();
+      // From the table's font, which follows the table's size.
+      QFont font = table_->font();
       font.setBold(hinted);
       button->setFont(font);
       button->setAccessibleDescription(hinted ? QStringLiteral("Pista") : QString());
@@ -314,6 +369,12 @@ void TableView::renderPrompts(const GameState& state, const TableDisplay& displa
       lblMensaje_->hide();
     }
   }
+  const QString reason =
+      display.refusedCard && lblMensaje_->isVisible() ? refusalReason(display.refusal) : QString();
+  reasonLine_->setText(reason);
+  reasonLine_->setVisible(!reason.isEmpty());
+  if (!reason.isEmpty()) reasonLine_->raise();
+  markThinking(display.thinkingSeat);
   startLine_->setVisible(state.phase == Phase::NoGame ||
                          (state.phase == Phase::GameOver && !display.rankingOpen));
   if (state.phase == Phase::WaitingForDeal) {
@@ -371,13 +432,14 @@ void TableView::layBacks(const GameState& state) {
     for (int slot = 1; slot <= m; ++slot) {
       const Twips at = cardBackPosition(seat, slot, m, deal.HandsRevealed);
       QLabel* back = imgTrasera_[backIndex(seat, slot, m)];
-      back->move(pxPoint(at.left, at.top));
+      back->move(look::scaleOf(table_).point(at.left, at.top));
       back->raise();
     }
   }
 }
 
 void TableView::PlaceFocusBox(QWidget* control) {
+  focusedControl_ = control;
   txtFoco_->setGeometry(control->x(), control->y(), 1, 1);
   txtFoco_->show();
   txtFoco_->raise();
@@ -390,6 +452,22 @@ void TableView::hideFocusBox() {
 
 void TableView::setTrickWinner(std::optional<int> seat) {
   panel_->setTrickWinner(seat);
+}
+
+void TableView::markThinking(int seat) {
+  const QColor text = table_->palette().color(QPalette::WindowText);
+  for (int s = 1; s <= kSeats; ++s) {
+    look::setColours(lblJugador_[static_cast<std::size_t>(s - 1)], std::nullopt,
+                     s == seat ? kThinkingName : text);
+  }
+}
+
+QRect TableView::moveGlide(const Glide& glide) {
+  const Twips at = glidePosition(glide.from, glide.to, glide.progress);
+  QLabel* card = imgCarta_[static_cast<std::size_t>(glide.image)];
+  const QRect before = card->geometry();
+  card->move(look::scaleOf(table_).point(at.left, at.top));
+  return before.united(card->geometry());
 }
 
 void TableView::showRevealMode() {

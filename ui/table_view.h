@@ -21,6 +21,7 @@ namespace vantrel {
 
 class CardPicture;
 class HintFrame;
+class LazyPictures;
 
 class TableView final : public QObject {
   Q_OBJECT
@@ -35,6 +36,12 @@ class TableView final : public QObject {
   void showNames(const GameState& state);
   // The backs of a new deal: seats 2, 3 and 4 in turn, each in slot order, in front.
   void layBacks(const GameState& state);
+  // The table was shown at another size: what is not kept in twips follows.
+  void rescaled(const GameState& state, const TableDisplay& display);
+  // At a pace: the name of the seat thinking (0 for none), and the gliding card's step.
+  void markThinking(int seat);
+  // Returns the part of the table to paint again.
+  QRect moveGlide(const Glide& glide);
   // The trump picture alone, as the auction's message closes.
   void renderTrump(const GameState& state, const TableDisplay& display);
   // Clears the prompts while "Nuevo" asks its questions.
@@ -73,10 +80,14 @@ class TableView final : public QObject {
   QLabel* lblTriunfo_ = nullptr;
   QLabel* imgTriunfo_ = nullptr;
   QLabel* lblMensaje_ = nullptr;
-  QLabel* startLine_ = nullptr;  // "Juego → Nuevo (F2) para empezar" on the empty cloth
+  QLabel* reasonLine_ = nullptr;  // why a card was refused, below lblMensaje
+  QLabel* startLine_ = nullptr;   // "Juego → Nuevo (F2) para empezar" on the empty cloth
   QPushButton* cmdContinuar_ = nullptr;
   QLineEdit* txtFoco_ = nullptr;
+  QWidget* focusedControl_ = nullptr;  // where the focus box was last put
   HintFrame* hintFrame_ = nullptr;
+  HintFrame* winnerFrame_ = nullptr;
+  LazyPictures* pictures_ = nullptr;
   QPalette bidButtonPalette_;
   std::array<QLabel*, kSeats> lblJugador_{};
   std::array<QPushButton*, kMaxCardsPerPlayer + 1> cmdBazas_{};

@@ -2,8 +2,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 #include "engine/scoring.h"
 #include "settings/preferences.h"
@@ -38,21 +43,40 @@ frmMain::frmMain(Desktop& desktop, SeededRandom& random, ProgramPath program,
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setFont(look::plainFont());
+  look::setDesignedFont(this, look::plainFont());
   game_.enableUndo();
 
   table_ = new QWidget(this);
   table_->setObjectName(QStringLiteral("table"));
-  table_->setFixedSize(pxSize(kClientWidth, kClientHeight));
+  look::setFixedTwips(table_, kClientWidth, kClientHeight);
   setCentralWidget(table_);
 
   view_ = new TableView(table_);
   inputs_ = new TableInputs(*this, *view_, controller_, desktop_, program_);
   record_ = new RecordKeeper(program_, this);
   connect(&controller_, &GameController::inputApplied, this, [this] { afterInput(); });
+  connect(&controller_, &GameController::thinking, this, [this](int seat) {
+    display_.thinkingSeat = seat;
+    view_->markThinking(seat);
+  });
+  connect(&controller_, &GameController::glideMoved, this, [this](double progress) {
+    if (!display_.glide) return;
+    display_.glide->progress = progress;
+    // Painted in this step, as a card played is: the next step of the glide may be due
+    // before a deferred paint would come.
+    const QRect moved = view_->moveGlide(*display_.glide);
+    if (table_->isVisible()) table_->repaint(moved);
+  });
+  connect(&controller_, &GameController::glideEnded, this, [this] {
+    display_.glide.reset();
+    redraw();
+  });
   // The window takes its size from the table and the menu bar and keeps it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   Form_Load();
+  // The size and the pace apply at once when chosen, and from the start.
+  connect(this, &frmMain::preferencesChanged, this, [this] { applyPreferences(); });
+  applyPreferences();
   centreOnScreen();
   resumeSavedGame();
 }
@@ -119,6 +143,7 @@ void frmMain::beginGame(const GameSetup& setup) {
   seatComputers(preferences_.level);
   // The save that was there goes with the old game: the new one is written over it.
   keeper_.begin(setup, levels_, game_, random_);
+  display_.refusal = Legality::Legal;
   controller_.beginGame(setup);
 }
 
@@ -221,13 +246,17 @@ void frmMain::onGameEvent(const GameEvent& event) {
       break;
     case GameEventKind::CardRequested:
       display_.refusedCard = false;
+      display_.refusal = Legality::Legal;
       break;
     case GameEventKind::CardPlayed:
       display_.refusedCard = false;
+      display_.refusal = Legality::Legal;
       playedCards().mark(CardImageIndex(event.card));
+      startGlide(event);
       break;
     case GameEventKind::CardRefused:
       display_.refusedCard = true;
+      display_.refusal = legalityOf(state(), event.seat, event.value);
       break;
     case GameEventKind::GameOver:
       showRanking();
@@ -243,7 +272,10 @@ void frmMain::onGameEvent(const GameEvent& event) {
 }
 
 void frmMain::redraw() {
-  display_.humanToAct = controller_.isHumanSeat(state().seatToAct());
+  // A gliding card lands before the human is asked.
+  display_.humanToAct =
+      controller_.isHumanSeat(state().seatToAct()) && !controller_.moving() && !display_.glide;
+  display_.paced = controller_.pace() > 0;
   view_->render(state(), display_);
   inputs_->updateGameMenu();
 }
@@ -258,8 +290,79 @@ void frmMain::redrawAfterUndo() {
   display_.hintBid.reset();
   display_.hintCard.reset();
   display_.refusedCard = false;
+  display_.refusal = Legality::Legal;
   markPlayedCards();
   redraw();
+}
+
+// At a pace, a computer's card sets out from its player's side; the controller moves it.
+void frmMain::startGlide(const GameEvent& played) {
+  if (controller_.pace() == 0 || controller_.isHumanSeat(played.seat)) return;
+  const DealState& deal = state().deal;
+  display_.glide =
+      Glide{CardImageIndex(played.card),
+            glideStart(played.seat, played.value, deal.CardsThisDeal, deal.HandsRevealed),
+            trickPlace(played.seat), 0.0};
+}
+
+void frmMain::setPace(int pace) {
+  if (pace == controller_.pace()) return;
+  controller_.setPace(pace);
+  redraw();
+}
+
+// The size and the pace; the defaults change nothing.
+void frmMain::applyPreferences() {
+  setPace(preferences_.pace);
+  const TableSize size = preferences_.tableSize;
+  setTablePercent(size == TableSize::Fit ? percentThatFits()
+                                         : kTablePercents.at(static_cast<std::size_t>(size)));
+}
+
+// ---- The table's size ----
+
+int frmMain::tablePercent() const {
+  return look::scaleOf(this).percent;
+}
+
+int frmMain::percentThatFits() const {
+  const QScreen* shownOn = screen();
+  if (shownOn == nullptr) return kTablePercents.front();
+  const int percent = tablePercent();
+  const QSize designed = size() * 100 / percent;
+  // Before the window is first shown its frame is unknown; a title bar's worth is left.
+  const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 32);
+  return fittingPercent(shownOn->availableGeometry().size(), designed, frame);
+}
+
+void frmMain::setTablePercent(int percent) {
+  if (percent == tablePercent()) return;
+  const Scale scale{percent};
+  const QPoint centre = frameGeometry().center();
+  look::rescale(this, scale);
+  // The menus are windows of their own; they take the menu bar's size.
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+    if (!menu->property(look::kPointsProperty).isValid()) {
+      menu->setProperty(look::kPointsProperty, menu->font().pointSizeF());
+    }
+    look::rescale(menu, scale);
+  }
+  view_->rescaled(state(), display_);
+  adjustSize();
+  // About the same place as before, but whole on the screen.
+  if (const QScreen* shownOn = screen()) {
+    const QRect room = shownOn->availableGeometry();
+    const QSize outer = frameGeometry().size();
+    QPoint at = centre - QPoint(outer.width() / 2, outer.height() / 2);
+    at.setX(
+        std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())));
+    at.setY(
+        std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+    move(at);
+  }
+  for (QDialog* open : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+    if (open->isVisible()) look::followOwner(open);
+  }
 }
 
 // The played-cards grid from the state, as after an undo.
@@ -342,6 +445,19 @@ void frmMain::ShowScoreSheet(std::function<void()> closed) {
     if (closed) closed();
   });
   sheet->open();
+}
+
+// A message box the table opens is as large as the table; it is polished before it is
+// first laid out.
+bool frmMain::event(QEvent* event) {
+  if (event->type() == QEvent::ChildPolished && tablePercent() != 100) {
+    auto* box = qobject_cast<QMessageBox*>(static_cast<QChildEvent*>(event)->child());
+    if (box != nullptr && !box->property(look::kPointsProperty).isValid()) {
+      box->setProperty(look::kPointsProperty, box->font().pointSizeF());
+      look::rescale(box, look::scaleOf(this));
+    }
+  }
+  return QMainWindow::event(event);
 }
 
 // ---- Closing ----

@@ -19,8 +19,8 @@
 #include "platform/random.h"
 #include "players/computer_player.h"
 #include "players/difficult_player.h"
-#include "settings/preferences.h"
 #include "saved/game_keeper.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
 #include "ui/game_controller.h"
 #include "ui/table_display.h"
@@ -87,6 +87,15 @@ class frmMain final : public QMainWindow, public GameListener {
   // The whole table from the game's state.
   void redraw();
 
+  // "Tamaño de la mesa": the table and the windows it opens at `percent` of the designed
+  // size (kTablePercents), at once. The table stays on the screen.
+  void setTablePercent(int percent);
+  int tablePercent() const;
+  // "Ajustar a la pantalla": the largest size at which the table fits on its screen.
+  int percentThatFits() const;
+  // "Velocidad de los contrarios" (ui/timing.h).
+  void setPace(int pace);
+
   void onGameEvent(const GameEvent& event) override;
 
  signals:
@@ -94,6 +103,7 @@ class frmMain final : public QMainWindow, public GameListener {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void Form_Load();
@@ -105,6 +115,8 @@ class frmMain final : public QMainWindow, public GameListener {
   void resumeSavedGame();
   void afterInput();
   void seatComputers(OpponentLevel level);
+  void applyPreferences();
+  void startGlide(const GameEvent& played);
 
   Desktop& desktop_;
   SeededRandom& random_;

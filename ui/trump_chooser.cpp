@@ -25,8 +25,8 @@ frmPalo::frmPalo(QWidget* owner) : QDialog(owner) {
   setWindowTitle(QStringLiteral(" "));
   setObjectName(QStringLiteral("frmPalo"));
   setModal(true);
-  setFont(look::plainFont());
-  setFixedSize(pxSize(kClientWidth, kClientHeight));
+  look::setDesignedFont(this, look::plainFont());
+  look::setFixedTwips(this, kClientWidth, kClientHeight);
 
   // DejaVu Sans needs three lines where the original font took two: the label reaches
   // down to the buttons (600 twips instead of 495) so that the last line is not cut.
@@ -34,22 +34,31 @@ frmPalo::frmPalo(QWidget* owner) : QDialog(owner) {
   texto->setWordWrap(true);
   texto->setText(QStringLiteral("Has hecho la mayor apuesta. Selecciona el palo de triunfo:"));
 
-  const QSize iconSize = pxSize(kButtonSide, kButtonSide) - QSize(6, 6);
   for (int i = 0; i < 4; ++i) {
     auto* button = new QToolButton(this);
     button->setObjectName(QStringLiteral("cmdPalo%1").arg(i));
     look::placeTwips(button, kButtonLeft[i], kButtonTop, kButtonSide, kButtonSide);
-    button->setIconSize(iconSize);
-    button->setIcon(QIcon(CardArt::emblem(suitOfButton(i), iconSize, devicePixelRatioF())));
     button->setToolTip(look::text(suitName(suitOfButton(i))));
     connect(button, &QToolButton::clicked, this, [this, i] { cmdPalo_Click(i); });
     cmdPalo_[i] = button;
+  }
+  drawEmblems();
+}
+
+// Drawn for the buttons' size, which follows the table's.
+void frmPalo::drawEmblems() {
+  const QSize iconSize = cmdPalo_[0]->size() - QSize(6, 6);
+  for (int i = 0; i < 4; ++i) {
+    cmdPalo_[i]->setIconSize(iconSize);
+    cmdPalo_[i]->setIcon(QIcon(CardArt::emblem(suitOfButton(i), iconSize, devicePixelRatioF())));
   }
 }
 
 void frmPalo::ask(std::function<void(Suit)> chosen) {
   chosen_.reset();
   answer_ = std::move(chosen);
+  look::followOwner(this);
+  drawEmblems();
   look::centreOnOwner(this);
   open();
 }

@@ -34,6 +34,7 @@ class frmPalo final : public QDialog {
 
  private:
   void cmdPalo_Click(int index);
+  void drawEmblems();
 
   std::array<QToolButton*, 4> cmdPalo_{};
   std::optional<Suit> chosen_;

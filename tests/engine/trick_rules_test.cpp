@@ -24,8 +24,30 @@ struct LegalityCase {
   bool falloTriunfo;
   const char* trick;  // cards already played, in order
   const char* hand;
-  const char* verdicts;  // per slot: L legal, x refused
+  // Per slot: L legal; refused because the seat must s follow suit, b beat the highest
+  // card with one of the same suit, t trump.
+  const char* verdicts;
 };
+
+char letterOf(Legality legality) {
+  switch (legality) {
+    case Legality::Legal:
+      return 'L';
+    case Legality::MustFollowSuit:
+      return 's';
+    case Legality::MustBeatHighest:
+      return 'b';
+    case Legality::MustTrump:
+      return 't';
+  }
+  return '?';
+}
+
+// The verdicts as IsLegalPlay gives them: L or x.
+std::string legalOrNot(std::string verdicts) {
+  for (char& v : verdicts) v = v == 'L' ? 'L' : 'x';
+  return verdicts;
+}
 
 std::string verdictsOf(const GameState& state) {
   std::string out;
@@ -49,7 +71,18 @@ class Legality : public ::testing::TestWithParam<LegalityCase> {};
 TEST_P(Legality, VerdictPerSlot) {
   const LegalityCase& c = GetParam();
   const GameState state = playPosition(c.trump, c.hand, c.trick, c.falloTriunfo);
-  EXPECT_EQ(verdictsOf(state), c.verdicts);
+  EXPECT_EQ(verdictsOf(state), legalOrNot(c.verdicts));
+}
+
+// A refused card carries the rule that refused it, from the same rule.
+TEST_P(Legality, ReasonPerSlot) {
+  const LegalityCase& c = GetParam();
+  const GameState state = playPosition(c.trump, c.hand, c.trick, c.falloTriunfo);
+  std::string reasons;
+  for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {
+    reasons += letterOf(legalityOf(state, state.trick.Turn, slot));
+  }
+  EXPECT_EQ(reasons, c.verdicts);
 }
 
 // Asking again after any number of refused cards, in another order, changes nothing:
@@ -87,24 +120,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LegalityCase{"LeadingAnyCard", O, false, "", "AB 5C 2O", "LLL"},
                       LegalityCase{"LeadingAnyCardFalloOn", O, true, "", "AB 5C 2O", "LLL"},
                       // Holding the led suit: the winning card is forced; off-suit cards never.
-                      LegalityCase{"FollowMustWin", O, false, "RB", "AB 4B 3O", "Lxx"},
-                      LegalityCase{"FollowAnyWinnerWillDo", O, false, "RB", "AB 3B 4B", "LLx"},
-                      LegalityCase{"FollowAfterTrumped", O, false, "RB 2O", "AB 4B 3O", "LLx"},
-                      LegalityCase{"FollowNoneCanWin", O, false, "AB", "RB 4B 7C", "LLx"},
-                      LegalityCase{"FollowAtFourthPlace", O, false, "2B 3B 4C", "AB 4B", "Lx"},
-                      LegalityCase{"TrumpLedMustOvertrump", O, false, "5O", "4O 7O AB", "xLx"},
+                      LegalityCase{"FollowMustWin", O, false, "RB", "AB 4B 3O", "Lbs"},
+                      LegalityCase{"FollowAnyWinnerWillDo", O, false, "RB", "AB 3B 4B", "LLb"},
+                      LegalityCase{"FollowAfterTrumped", O, false, "RB 2O", "AB 4B 3O", "LLs"},
+                      LegalityCase{"FollowNoneCanWin", O, false, "AB", "RB 4B 7C", "LLs"},
+                      LegalityCase{"FollowAtFourthPlace", O, false, "2B 3B 4C", "AB 4B", "Lb"},
+                      LegalityCase{"FollowBeforeTrumpFalloOn", O, true, "RB", "4B 2O", "Ls"},
+                      LegalityCase{"TrumpLedMustOvertrump", O, false, "5O", "4O 7O AB", "bLs"},
                       // Void in the led suit, holding trumps.
-                      LegalityCase{"VoidTrumpCanWin", O, false, "RB", "2O 5C 7E", "Lxx"},
+                      LegalityCase{"VoidTrumpCanWin", O, false, "RB", "2O 5C 7E", "Ltt"},
                       LegalityCase{"VoidNoTrumpCanWin", O, false, "RB 3O", "2O 5C", "LL"},
-                      LegalityCase{"VoidMustOvertrump", O, false, "RB 5O", "4O 7O 5C", "xLx"},
-                      LegalityCase{"VoidFalloTrumpCanWin", O, true, "RB", "2O 5C", "Lx"},
-                      LegalityCase{"VoidFalloNoTrumpCanWin", O, true, "RB AO", "2O 5C", "Lx"},
-                      LegalityCase{"VoidFalloMustOvertrump", O, true, "RB 5O", "4O 7O 5C", "xLx"},
+                      LegalityCase{"VoidMustOvertrump", O, false, "RB 5O", "4O 7O 5C", "bLt"},
+                      LegalityCase{"VoidFalloTrumpCanWin", O, true, "RB", "2O 5C", "Lt"},
+                      LegalityCase{"VoidFalloNoTrumpCanWin", O, true, "RB AO", "2O 5C", "Lt"},
+                      LegalityCase{"VoidFalloMustOvertrump", O, true, "RB 5O", "4O 7O 5C", "bLt"},
                       // Void without trumps.
                       LegalityCase{"VoidWithoutTrumps", O, false, "RB", "5C 7E", "LL"},
                       LegalityCase{"VoidWithoutTrumpsFallo", O, true, "RB", "5C 7E", "LL"},
                       // No trump in the deal.
-                      LegalityCase{"NoTrumpFollow", kNoTrump, false, "RB", "AB 4B 3O", "Lxx"},
+                      LegalityCase{"NoTrumpFollow", kNoTrump, false, "RB", "AB 4B 3O", "Lbs"},
                       LegalityCase{"NoTrumpVoid", kNoTrump, true, "RB", "5C 7E AO", "LLL"}),
     [](const auto& row) { return std::string(row.param.name); });
 

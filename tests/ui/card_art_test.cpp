@@ -163,6 +163,43 @@ class CardArtTest : public QObject {
     QVERIFY(CardArt::face(7, 1.0).cacheKey() != first.cacheKey());
   }
 
+  // At each size of the table a face is drawn for the pixels it fills, once per size.
+  void facesAreDrawnForTheSizeShown() {
+    for (const QSize size : {QSize(89, 120), QSize(107, 144), QSize(142, 192)}) {
+      for (qreal dpr : {1.0, 2.0}) {
+        const QPixmap face = CardArt::faceAt(12, size, dpr);
+        QCOMPARE(face.size(), size * dpr);
+        QCOMPARE(face.devicePixelRatio(), dpr);
+        QCOMPARE(CardArt::faceAt(12, size, dpr).cacheKey(), face.cacheKey());
+        QCOMPARE(CardArt::backAt(size, dpr).size(), size * dpr);
+      }
+    }
+    QCOMPARE(CardArt::faceAt(12, CardArt::kCardSize, 1.0).cacheKey(),
+             CardArt::face(12, 1.0).cacheKey());
+  }
+
+  // Drawn twice as large, a face has the detail of the face drawn for a 2x screen, not
+  // the blur of the small one stretched.
+  void aLargerFaceIsDrawnNotStretched() {
+    const auto distance = [](const QImage& a, const QImage& b) {
+      qint64 sum = 0;
+      for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+          sum += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+      }
+      return static_cast<double>(sum) / (a.width() * a.height());
+    };
+    for (int i : {0, 5, 9, 27}) {
+      const QImage large = CardArt::faceAt(i, QSize(142, 192), 1.0).toImage();
+      const QImage dense = CardArt::face(i, 2.0).toImage();
+      const QImage stretched = CardArt::face(i, 1.0).toImage().scaled(
+          large.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      const double drawn = distance(large, dense);
+      QVERIFY2(drawn < 0.5 * distance(large, stretched),
+               qPrintable(QStringLiteral("face %1: %2").arg(i).arg(drawn)));
+    }
+  }
+
   void outOfRangeRequestsGiveNoPicture() {
     QVERIFY(CardArt::face(-1, 1.0).isNull());
     QVERIFY(CardArt::face(vantrel::kCardImages, 1.0).isNull());

@@ -75,6 +75,18 @@ class CardFacesTest : public QObject {
     s.labels.at(5)->show();
     QCOMPARE(s.draws.at(5), 1);
   }
+
+  // A table shown at another size draws its pictures again, the ones on show at once.
+  void redrawAllDrawsEachAgainOnce() {
+    Surface s;
+    s.window.show();
+    s.labels.at(2)->show();
+    QTRY_COMPARE(s.drawn(), kPictures);
+    s.pictures->redrawAll();
+    QCOMPARE(s.draws.at(2), 2);
+    QTRY_COMPARE(s.drawn(), 2 * kPictures);
+    for (int d : s.draws) QCOMPARE(d, 2);
+  }
 };
 
 QTEST_MAIN(CardFacesTest)

@@ -48,6 +48,7 @@ class DifficultTableTest : public QObject {
   void aRedoAfterUndoDecidesTheSame();
   void nuevoDropsTheSearchRunning();
   void theSeedStandsForWhereTheGameBegins();
+  void pacedDifficultSeatsThinkThenGlide();
 };
 
 void DifficultTableTest::theLevelAppliesFromTheNextGame() {
@@ -72,9 +73,8 @@ void DifficultTableTest::aWholeGameWithThreeDifficultComputers() {
   chooseLevel(t, OpponentLevel::Dificil);
   int answeredWhileSearching = 0;
   bool searched = false;
-  QObject::connect(&t.window().controller(), &GameController::inputApplied, [&] {
-    answeredWhileSearching += t.window().controller().searching() ? 1 : 0;
-  });
+  QObject::connect(&t.window().controller(), &GameController::inputApplied,
+                   [&] { answeredWhileSearching += t.window().controller().searching() ? 1 : 0; });
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout,
                    [&] { searched = searched || t.window().controller().searching(); });
@@ -165,6 +165,22 @@ void DifficultTableTest::theSeedStandsForWhereTheGameBegins() {
   SeededRandom same(5);
   QCOMPARE(random.uniform(), same.uniform());
   QVERIFY(searchSeedAt(random) != seed);  // a game begun further on draws another
+}
+
+// At a pace a Difícil seat's search and its thinking time come before its card, which
+// glides as a rule player's does; the game plays to its end.
+void DifficultTableTest::pacedDifficultSeatsThinkThenGlide() {
+  TableFixture t(34);
+  Preferences preferences = t.window().preferences();
+  preferences.level = OpponentLevel::Dificil;
+  preferences.pace = 1;
+  t.window().setPreferences(preferences);
+  int glides = 0;
+  QObject::connect(&t.window().controller(), &GameController::glideEnded, [&] { ++glides; });
+  t.begin(scheduleOf("0202", "NN"));
+  QCOMPARE(t.playToTheEnd(), 2);
+  QCOMPARE(t.state().phase, Phase::GameOver);
+  QCOMPARE(glides, 2 * 2 * 3);  // every computer card of both deals
 }
 
 QTEST_MAIN(DifficultTableTest)

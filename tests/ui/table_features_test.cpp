@@ -76,6 +76,7 @@ void TableFeaturesTest::menuItemsAfterTheGameItems() {
   for (QAction* a : items) names << a->objectName();
   QCOMPARE(names, (QStringList{"MnuNew", "separa", "MnuCartas", "MnuPuntos", "separa2", "hintItem",
                                "undoItem", "lastTrickItem", "statisticsItem", "preferencesItem"}));
+  QCOMPARE(action(t, "preferencesItem")->text(), QStringLiteral("Preferencias…"));
   QCOMPARE(action(t, "hintItem")->text(), QStringLiteral("Pista"));
   QCOMPARE(action(t, "hintItem")->shortcut(), QKeySequence(Qt::Key_F3));
   QCOMPARE(action(t, "undoItem")->text(), QStringLiteral("Deshacer"));

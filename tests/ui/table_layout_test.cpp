@@ -59,5 +59,26 @@ TEST(TableLayout, TrickPlacesAndSeatsByPosition) {
   EXPECT_EQ(bidButtonsLeft(1), 3862);
 }
 
+TEST(TableLayout, Glide) {
+  // From the middle back, or the card's own face when the hands are shown.
+  EXPECT_EQ(glideStart(2, 4, 5, false), cardBackPosition(2, 3, 5, false));
+  EXPECT_EQ(glideStart(3, 1, 4, false), cardBackPosition(3, 2, 4, false));
+  EXPECT_EQ(glideStart(4, 2, 5, true), handFacePosition(4, 2, 5, true));
+  const Twips from{120, 2640};
+  const Twips to = trickPlace(2);
+  EXPECT_EQ(glidePosition(from, to, 0), from);
+  EXPECT_EQ(glidePosition(from, to, 1), to);
+  EXPECT_EQ(glidePosition(from, to, 1.5), to);
+  // Past the middle of the way at half the time, and never back.
+  const Twips half = glidePosition(from, to, 0.5);
+  EXPECT_GT(half.left - from.left, (to.left - from.left) / 2);
+  int last = from.left;
+  for (int k = 1; k <= 20; ++k) {
+    const int left = glidePosition(from, to, k / 20.0).left;
+    EXPECT_GE(left, last);
+    last = left;
+  }
+}
+
 }  // namespace
 }  // namespace vantrel
