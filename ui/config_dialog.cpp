@@ -162,6 +162,8 @@ void frmConfig::buildControls() {
     box->setMaxLength(2 * kMaxNameLength);
     box->setValidator(new NameLength(box));
     place(box, {kNameBox.left, kRowTops[row], kNameBox.width, kNameBox.height});
+    // Named by its own label, not by the frame's title that all four would share.
+    label->setBuddy(box);
     txtNombre_[r.box] = box;
   }
 

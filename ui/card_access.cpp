@@ -1,0 +1,151 @@
+#include "ui/card_access.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMouseEvent>
+#include <QRegion>
+#include <utility>
+
+namespace vantrel {
+namespace {
+
+const QString kPlayDescription = QStringLiteral("Juega esta carta");
+
+class PlayableCardAccessible final : public QAccessibleWidget {
+ public:
+  explicit PlayableCardAccessible(PlayableCard* card) : QAccessibleWidget(card) {}
+
+  // A button wherever it lies: clients keep the role they first read. Off the player's
+  // turn, or in the trick, it simply has no action.
+  QAccessible::Role role() const override { return QAccessible::Button; }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (card()->isOffParent()) {
+      s.invisible = true;
+      s.offscreen = true;
+    }
+    return s;
+  }
+
+  QRect rect() const override {
+    const QRect part = uncoveredRect(*card());
+    if (part.isEmpty()) return QAccessibleWidget::rect();
+    return {card()->mapToGlobal(part.topLeft()), part.size()};
+  }
+
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (card()->isPlayable()) names.prepend(PlayableCard::kPlayAction);
+    return names;
+  }
+
+  QString localizedActionName(const QString& name) const override {
+    return name == PlayableCard::kPlayAction ? name : QAccessibleWidget::localizedActionName(name);
+  }
+
+  QString localizedActionDescription(const QString& name) const override {
+    return name == PlayableCard::kPlayAction ? kPlayDescription
+                                             : QAccessibleWidget::localizedActionDescription(name);
+  }
+
+  void doAction(const QString& name) override {
+    if (name == PlayableCard::kPlayAction) {
+      if (card()->isPlayable()) card()->play();
+      return;
+    }
+    QAccessibleWidget::doAction(name);
+  }
+
+ private:
+  PlayableCard* card() const { return static_cast<PlayableCard*>(widget()); }
+};
+
+QAccessibleInterface* gameAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String(PlayableCard::staticMetaObject.className())) {
+    return new PlayableCardAccessible(static_cast<PlayableCard*>(object));
+  }
+  if (className == QLatin1String(Announcer::staticMetaObject.className())) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QRect uncoveredRect(const QWidget& widget) {
+  if (!widget.isVisible()) return {};
+  const QWidget* parent = widget.parentWidget();
+  if (parent == nullptr) return widget.rect();
+  QRegion left(widget.rect());
+  left &= parent->rect().translated(-widget.pos());
+  // A parent's children are in stacking order, the topmost last.
+  const QObjectList& siblings = parent->children();
+  for (qsizetype i = siblings.indexOf(&widget) + 1; i < siblings.size(); ++i) {
+    const auto* other = qobject_cast<const QWidget*>(siblings[i]);
+    if (other == nullptr || other->isWindow() || !other->isVisible() ||
+        other->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+      continue;
+    }
+    left -= other->geometry().translated(-widget.pos());
+  }
+  QRect largest;
+  for (const QRect& part : left) {
+    if (part.width() * part.height() > largest.width() * largest.height()) largest = part;
+  }
+  return largest;
+}
+
+PlayableCard::PlayableCard(QWidget* parent, std::function<void()> onPlay)
+    : QLabel(parent), onPlay_(std::move(onPlay)) {}
+
+bool PlayableCard::isOffParent() const {
+  return parentWidget() != nullptr && !parentWidget()->rect().intersects(geometry());
+}
+
+void PlayableCard::play() {
+  onPlay_();
+}
+
+void PlayableCard::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void PlayableCard::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    event->accept();
+    play();
+  } else {
+    event->ignore();
+  }
+}
+
+Announcer::Announcer(QWidget* parent, std::function<bool()> listening)
+    : QWidget(parent), listening_(std::move(listening)) {
+  setObjectName(QStringLiteral("announcer"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFocusPolicy(Qt::NoFocus);
+  setGeometry(0, 0, 1, 1);
+  hide();
+}
+
+void Announcer::announce(const QString& text) {
+  setAccessibleName(text);
+  // Nobody listens: nothing is shown or hidden, so the window is as it was.
+  if (!listening_()) return;
+  hide();
+  show();
+}
+
+void installGameAccessibility() {
+  static bool installed = false;
+  if (std::exchange(installed, true)) return;
+  QAccessible::installFactory(gameAccessible);
+}
+
+}  // namespace vantrel
