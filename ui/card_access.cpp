@@ -2,7 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRegion>
 #include <utility>
 
@@ -122,6 +124,46 @@ void PlayableCard::mouseReleaseEvent(QMouseEvent* event) {
   } else {
     event->ignore();
   }
+}
+
+void PlayableCard::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (event->modifiers() & ~Qt::KeypadModifier) break;
+      event->accept();
+      play();
+      return;
+    default:
+      break;
+  }
+  event->ignore();
+}
+
+void PlayableCard::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  // Blue and white, thick and square: nothing like the hint's thin yellow rounded
+  // outline, and seen on the faces, the backs and the cloth alike. Cards lying over this
+  // one cover the mark as they cover the card, so it frames the strip that shows.
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(0, 64, 255, 70));
+  const QRectF edge = QRectF(rect()).adjusted(2, 2, -2, -2);
+  painter.setPen(QPen(QColor(0, 32, 160), 4));
+  painter.drawRect(edge);
+  painter.setPen(QPen(Qt::white, 2, Qt::DashLine));
+  painter.drawRect(edge);
+}
+
+void PlayableCard::focusInEvent(QFocusEvent* event) {
+  QLabel::focusInEvent(event);
+  update();
+}
+
+void PlayableCard::focusOutEvent(QFocusEvent* event) {
+  QLabel::focusOutEvent(event);
+  update();
 }
 
 Announcer::Announcer(QWidget* parent, std::function<bool()> listening)

@@ -21,6 +21,10 @@ QRect uncoveredRect(const QWidget& widget);
 // no action. Its accessible rectangle is uncoveredRect, so a
 // client clicking the middle of it hits this card and not the one lying over it; a card
 // placed outside its parent, as the computers' faces wait, is reported as not showing.
+//
+// It takes no focus unless given a focus policy (the keyboard mode does). With the focus
+// it wears a mark of its own, unlike the hint's outline, and Enter or Space plays it;
+// other keys go on to its parent.
 class PlayableCard final : public QLabel {
   Q_OBJECT
 
@@ -37,6 +41,10 @@ class PlayableCard final : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   std::function<void()> onPlay_;

@@ -64,6 +64,7 @@ class AccessibilityTest : public QObject {
   void handCardReportsWhatShows();
   void cardIsPlayedByItsActionAsByAClick();
   void cardOutsideTheTableIsNotShowing();
+  void focusedCardIsMarkedAndPlayedByEnter();
   void announcerIsHeardEachTime();
   void eventsSaidInShortSpanish();
 };
@@ -212,6 +213,43 @@ void AccessibilityTest::cardOutsideTheTableIsNotShowing() {
   QVERIFY(!accessible(shown)->state().invisible);
   waiting->move(100, 10);
   QVERIFY(!accessible(waiting)->state().invisible);
+}
+
+void AccessibilityTest::focusedCardIsMarkedAndPlayedByEnter() {
+  QWidget table;
+  table.resize(200, 200);
+  int played = 0;
+  auto* card = new PlayableCard(&table, [&played] { ++played; });
+  card->setGeometry(QRect(QPoint(10, 10), kCard));
+  QPixmap face(kCard);
+  face.fill(Qt::white);
+  card->setPixmap(face);
+  table.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&table));
+  // No focus unless the keyboard mode gives it a policy: the table stays as it was.
+  QCOMPARE(card->focusPolicy(), Qt::NoFocus);
+  const QImage plain = card->grab().toImage();
+
+  card->setFocusPolicy(Qt::StrongFocus);
+  card->setFocus();
+  QVERIFY(card->hasFocus());
+  const QImage marked = card->grab().toImage();
+  QVERIFY(marked != plain);
+  // The corner and the middle both change: the mark is seen whatever strip shows.
+  QVERIFY(marked.pixelColor(3, 3) != plain.pixelColor(3, 3));
+  QVERIFY(marked.pixelColor(12, 48) != plain.pixelColor(12, 48));
+
+  QTest::keyClick(card, Qt::Key_Return);
+  QTest::keyClick(card, Qt::Key_Space);
+  QTest::keyClick(card, Qt::Key_Enter, Qt::KeypadModifier);
+  QCOMPARE(played, 3);
+  QTest::keyClick(card, Qt::Key_Return, Qt::ControlModifier);
+  QTest::keyClick(card, Qt::Key_Right);
+  QTest::keyClick(card, Qt::Key_A);
+  QCOMPARE(played, 3);
+
+  card->clearFocus();
+  QCOMPARE(card->grab().toImage(), plain);
 }
 
 void AccessibilityTest::announcerIsHeardEachTime() {
