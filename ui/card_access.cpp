@@ -184,6 +184,18 @@ void Announcer::announce(const QString& text) {
   show();
 }
 
+void nameIfChanged(QWidget& widget, const QString& name) {
+  if (widget.accessibleName() != name) widget.setAccessibleName(name);
+}
+
+int nextAvailable(const std::vector<bool>& available, int from, int step) {
+  const auto size = static_cast<int>(available.size());
+  for (int i = from + step; i >= 0 && i < size; i += step) {
+    if (available[static_cast<std::size_t>(i)]) return i;
+  }
+  return from;
+}
+
 void installGameAccessibility() {
   static bool installed = false;
   if (std::exchange(installed, true)) return;

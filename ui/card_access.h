@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace vantrel {
 
@@ -68,6 +69,15 @@ class Announcer final : public QWidget {
  private:
   std::function<bool()> listening_;
 };
+
+// Gives `widget` that accessible name unless it has it already: Qt tells clients of
+// every setting, changed or not, and a redraw should not make a screen reader talk.
+void nameIfChanged(QWidget& widget, const QString& name);
+
+// In a row of places some of which are available (enabled bids, cards in the hand): the
+// next available one from `from` going `step` (-1 or 1) places at a time, none past the
+// ends; `from` itself when none is.
+int nextAvailable(const std::vector<bool>& available, int from, int step);
 
 // Registers the accessible interfaces of the classes above. Qt asks the factories
 // installed last first, so this runs after the application object exists; more calls do

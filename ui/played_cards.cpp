@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/card_access.h"
 #include "ui/card_names.h"
 #include "ui/control_look.h"
 #include "ui/escape_key.h"
@@ -32,10 +33,10 @@ const std::array<SuitRow, 4>& suitRows() {
 
 void paintCell(QLabel* cell, int imageIndex, bool played) {
   look::setColours(cell, played ? QColor(Qt::black) : look::kLightGrey, QColor(Qt::black));
-  // The colour alone tells nothing to a screen reader; a name said again is noise.
+  // The colour alone tells nothing to a screen reader.
   const QString name = cardName(cardFromImageIndex(imageIndex)) +
                        (played ? QStringLiteral(", jugada") : QStringLiteral(", no jugada"));
-  if (cell->accessibleName() != name) cell->setAccessibleName(name);
+  nameIfChanged(*cell, name);
 }
 
 }  // namespace
