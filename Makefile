@@ -71,7 +71,9 @@ bench: build
 	  --game $(BUILD_DIR)/vantrel-game-memory $(BUILD_DIR)/vantrel $(BUILD_DIR)/vantrel-least-window
 	@for run in 1 2 3; do \
 	  XDG_RUNTIME_DIR=$(abspath $(BUILD_DIR))/xdg-runtime xvfb-run -a -s "-screen 0 1280x1024x24" \
-	    env QT_QPA_PLATFORM=xcb $(BUILD_DIR)/vantrel-frame-bench 2>/dev/null | sed "s/^/game $$run: /"; \
+	    env QT_QPA_PLATFORM=xcb $(BUILD_DIR)/vantrel-frame-bench >$(BUILD_DIR)/frame-bench.log 2>&1; \
+	  status=$$?; sed "s/^/game $$run: /" $(BUILD_DIR)/frame-bench.log; \
+	  [ $$status -eq 0 ] || exit $$status; \
 	done
 
 # Each harness for FUZZ_SECONDS, from the checked-in seeds; new inputs go to a working

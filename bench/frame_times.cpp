@@ -91,14 +91,17 @@ class TimedApplication final : public QApplication {
     longestStepMs = std::max(longestStepMs, stepMs);
     longestStepCpuMs = std::max(longestStepCpuMs, stepCpuMs);
     if (stepMs > kFrameBudgetMs) {
+      // A slow step may come before the table is built or after it is gone: the game's
+      // place is then unknown (-1).
       const QWidget* modal = QApplication::activeModalWidget();
+      const int phase = table ? static_cast<int>(table->state().phase) : -1;
+      const int deal = table ? table->state().game.CurrentDeal : -1;
       std::fprintf(stderr,
                    "step of %.1f ms (%.1f ms on the processor): event %d to %s %s, phase %d deal "
                    "%d, window %s\n",
                    stepMs, stepCpuMs, static_cast<int>(event->type()),
-                   receiver->metaObject()->className(), qPrintable(receiver->objectName()),
-                   static_cast<int>(table->state().phase), table->state().game.CurrentDeal,
-                   modal ? modal->metaObject()->className() : "none");
+                   receiver->metaObject()->className(), qPrintable(receiver->objectName()), phase,
+                   deal, modal ? modal->metaObject()->className() : "none");
     }
     if (where() != before && !frameStart_) {
       frameStart_ = start;
@@ -169,6 +172,11 @@ int main(int argc, char** argv) {
                          std::chrono::milliseconds{0});
   table.setQuitAction([] {});
   app.table = &table;
+  // The table goes before the application: from then on the steps are timed without it.
+  struct Forget {
+    TimedApplication& app;
+    ~Forget() { app.table = nullptr; }
+  } forget{app};
   table.show();
 
   // The controls, found once: looking them up on every tick would time the bench.
@@ -203,7 +211,8 @@ int main(int argc, char** argv) {
     } else if (s.phase == vantrel::Phase::Playing && s.trick.Turn == vantrel::kHumanSeat) {
       const auto legal = vantrel::legalCards(s, vantrel::kHumanSeat);
       const auto slot = std::find(legal.begin() + 1, legal.end(), true) - legal.begin();
-      vantrel::testing::leftClick(cards[s.deal.HumanCardImage[slot]]);
+      vantrel::testing::leftClick(
+          cards[vantrel::CardImageIndex(s.deal.Hands[vantrel::kHumanSeat][slot])]);
     } else if (s.phase == vantrel::Phase::WaitingForDeal && next->isVisible() &&
                next->isEnabled()) {
       app.continueClicked(Clock::now());

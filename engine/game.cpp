@@ -233,11 +233,7 @@ void Game::StartDeal() {
     deal.TricksWon[seat] = 0;
     deal.Hands[seat] = {};
     deal.Played[seat] = {};
-    for (int slot = 1; slot <= m; ++slot) {
-      const Card card = DrawCard(deal, random_);
-      deal.Hands[seat][slot] = card;
-      if (seat == kHumanSeat) deal.HumanCardImage[slot] = CardImageIndex(card);
-    }
+    for (int slot = 1; slot <= m; ++slot) deal.Hands[seat][slot] = DrawCard(deal, random_);
   }
 
   // The trump card: drawn while cards remain, else the dealer's (still Mano's) last card.

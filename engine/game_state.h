@@ -78,11 +78,11 @@ struct GameProgress {
   friend bool operator==(const GameProgress&, const GameProgress&) = default;
 };
 
-// What the table's labels show of the players.
+// The players of the game.
 struct Players {
-  PerSeat<std::string> names;  // lblJugador captions
-  PerSeat<int> scores{};       // lblPuntos
-  bool shown = false;          // a game has been set up
+  PerSeat<std::string> names;
+  PerSeat<int> scores{};  // the running scores
+  bool shown = false;     // a game has been set up
   friend bool operator==(const Players&, const Players&) = default;
 };
 
@@ -92,14 +92,13 @@ struct DealState {
   Suit TrumpSuit = Suit::None;
   Strength TrumpStrength = 0;
   Card TurnedUpCard;        // turned up or taken from the dealer, before the type has its say
-  bool TrumpShown = false;  // imgTriunfo visible
+  bool TrumpShown = false;  // the trump is face up on the table
   std::array<std::uint8_t, kDeckSize + 1> Deck{};  // 1: can still be drawn
   PerSeat<PerSlot<Card>> Hands{};
   PerSeat<PerSlot<bool>> Played{};
-  PerSlot<int> HumanCardImage{};
   PerSeat<int> Bids{};
   PerSeat<int> TricksWon{};
-  bool TricksShown = false;  // lblHechas show the counts: the bidding is over
+  bool TricksShown = false;  // the bidding is over: the tricks won are shown
   int BidTotal = 0;
   int Bidder = 0;
   int TurnPosition = 0;
@@ -120,7 +119,7 @@ struct TrickState {
   Suit LedSuit = Suit::None;
   Strength LedStrength = 0;
   int Winner = 0;                  // of the complete trick, while it lies on the table
-  std::optional<int> Highlighted;  // the last winner's name in red
+  std::optional<int> Highlighted;  // the last trick's winner, marked until the human plays
   friend bool operator==(const TrickState&, const TrickState&) = default;
 };
 

@@ -63,8 +63,8 @@ void sortHand(PerSlot<Card>& hand, PerSlot<int>* images, int count,
 void sortSeatHand(DealState& deal, int seat) {
   const bool human = seat == kHumanSeat;
   const bool group = human && deal.DealTypeThisDeal != DealType::Ciega;
-  sortHand(deal.Hands[static_cast<std::size_t>(seat)], human ? &deal.HumanCardImage : nullptr,
-           deal.CardsThisDeal, group ? std::optional<Suit>(deal.TrumpSuit) : std::nullopt);
+  sortHand(deal.Hands[static_cast<std::size_t>(seat)], nullptr, deal.CardsThisDeal,
+           group ? std::optional<Suit>(deal.TrumpSuit) : std::nullopt);
 }
 
 }  // namespace vantrel

@@ -12,17 +12,14 @@ constexpr BlockStrings kWithTwos{"010101010203040506070809", "090807060504030201
 
 struct GameTypeInfo {
   std::string_view caption;
-  std::string_view toolTip;
   std::array<std::string_view, 5> blocks;  // empty names past the last
 };
 
 constexpr std::array<GameTypeInfo, 4> kGameTypes{{
-    {"ESTANDAR.", "Subir, Todas, Bajar, Subastada.", {"Subir", "Todas", "Bajar", "Subasta"}},
-    {"PENSEMOS.",
-     "Subir, Todas, Oros, Bajar, Libre.",
-     {"Subir", "Todas", "Oros", "Bajar", "Libre"}},
-    {"A SUDAR.", "Subir, Ciega, Nula, Bajar.", {"Subir", "Ciega", "Nula", "Bajar"}},
-    {"PERSONALIZADA -->", "", {}},
+    {"ESTANDAR.", {"Subir", "Todas", "Bajar", "Subasta"}},
+    {"PENSEMOS.", {"Subir", "Todas", "Oros", "Bajar", "Libre"}},
+    {"A SUDAR.", {"Subir", "Ciega", "Nula", "Bajar"}},
+    {"PERSONALIZADA -->", {}},
 }};
 
 // A value outside the enumeration (a cast from a hand-edited number) reads as the standard game.
@@ -56,10 +53,6 @@ void appendBlock(Schedule& schedule, std::string_view name, const BlockStrings& 
 
 std::string_view gameTypeCaption(GameType t) {
   return infoOf(t).caption;
-}
-
-std::string_view gameTypeToolTip(GameType t) {
-  return infoOf(t).toolTip;
 }
 
 std::vector<std::string> gameTypeBlocks(GameType t) {

@@ -18,25 +18,23 @@ enum class BlockShape { Subir, Bajar, Todas };
 
 struct BlockButton {
   std::string_view caption;  // the block's name, as listed and saved
-  std::string_view toolTip;
   BlockShape shape;
   DealType dealType;  // of every deal of the block
 };
-// cmdJugada 0..7.
+// The eight blocks, in the set-up dialog's order.
 inline constexpr std::array<BlockButton, 8> kBlockButtons{{
-    {"Subir", "4 rondas de 1 carta y se va subiendo.", BlockShape::Subir, DealType::Normal},
-    {"Bajar", "Se va bajando y al final 4 rondas de 1 carta.", BlockShape::Bajar, DealType::Normal},
-    {"Todas", "Se reparten todas. Con triunfo.", BlockShape::Todas, DealType::Normal},
-    {"Ciega", "Se pide sin ver el triunfo.", BlockShape::Todas, DealType::Ciega},
-    {"Subasta", "Se pide sin ver el triunfo.", BlockShape::Todas, DealType::Subastada},
-    {"Oros", "Se reparten todas y pinta Oros.", BlockShape::Todas, DealType::Oros},
-    {"Nula", "Todos se piden 0 bazas.", BlockShape::Todas, DealType::Nula},
-    {"Libre", "No hay triunfos.", BlockShape::Todas, DealType::Libre},
+    {"Subir", BlockShape::Subir, DealType::Normal},
+    {"Bajar", BlockShape::Bajar, DealType::Normal},
+    {"Todas", BlockShape::Todas, DealType::Normal},
+    {"Ciega", BlockShape::Todas, DealType::Ciega},
+    {"Subasta", BlockShape::Todas, DealType::Subastada},
+    {"Oros", BlockShape::Todas, DealType::Oros},
+    {"Nula", BlockShape::Todas, DealType::Nula},
+    {"Libre", BlockShape::Todas, DealType::Libre},
 }};
 
-// Game-type captions and the blocks each ready-made type lists (optJuego 0..3).
+// Game-type captions and the blocks each ready-made type lists.
 std::string_view gameTypeCaption(GameType t);
-std::string_view gameTypeToolTip(GameType t);         // empty for Personalizada
 std::vector<std::string> gameTypeBlocks(GameType t);  // empty for Personalizada
 
 // The card counts of the three shapes of block, two digits per deal. Without the twos

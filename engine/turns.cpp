@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/next_step.h"
+
 namespace vantrel {
 
 void answerTurn(Game& game, SeatPlayer& player) {
@@ -35,22 +37,20 @@ void answerTurn(Game& game, SeatPlayer& player) {
 }
 
 void runUntilInput(Game& game, const PerSeat<SeatPlayer*>& players) {
+  PerSeat<bool> hasPlayer{};
+  for (int seat = 1; seat <= kSeats; ++seat) hasPlayer[seat] = players[seat] != nullptr;
   for (;;) {
-    const GameState& state = game.state();
-    switch (state.phase) {
-      case Phase::Bidding:
-      case Phase::NamingTrump:
-      case Phase::Playing: {
-        SeatPlayer* player = players[state.seatToAct()];
-        if (player == nullptr) return;
-        answerTurn(game, *player);
+    const NextStep next = nextStep(game.state(), hasPlayer);
+    switch (next.kind) {
+      case StepKind::AskSeat:
+        answerTurn(game, *players[next.seat]);
         break;
-      }
-      case Phase::TrickComplete:
-      case Phase::DealScored:
+      case StepKind::Advance:
+      case StepKind::PauseThenAdvance:  // nothing waits here: the trick clears at once
         game.advance();
         break;
-      default:
+      case StepKind::WaitForHuman:
+      case StepKind::Nothing:
         return;
     }
   }

@@ -15,7 +15,6 @@ GameState seenBy(const GameState& state, int seat) {
     deal.Played[other] = {};
     deal.PreferredTrump[other] = Suit::None;  // drawn from that seat's hands
   }
-  if (seat != kHumanSeat) deal.HumanCardImage = {};
   deal.Deck = {};
   if (!deal.TrumpShown) {
     deal.TrumpSuit = Suit::None;

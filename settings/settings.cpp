@@ -22,6 +22,10 @@ constexpr std::array<KeyDefault, 4> kOptionKeys{{
     {"DEMENOSDOBLE", "N"},
     {"FALLOTRIUNFO", "N"},
 }};
+// The options' fields in the order of their keys.
+constexpr std::array<bool RuleOptions::*, 4> kOptionFields{
+    &RuleOptions::orosDoble, &RuleOptions::usarDoses, &RuleOptions::deMenosDoble,
+    &RuleOptions::falloTriunfo};
 constexpr KeyDefault kTipoKey{"TIPO", "0"};
 constexpr std::array<std::string_view, kCustomEntries> kJugadaKeys{"JUGADA1", "JUGADA2", "JUGADA3",
                                                                    "JUGADA4", "JUGADA5", "JUGADA6",
@@ -89,12 +93,23 @@ class SettingsDocument {
 
 // A TIPO that is not a whole number from 0 to 3 (only a hand-edited file holds one)
 // falls back to the standard game rather than leaving no game type to select.
-int parseGameType(std::string_view text) {
+GameType parseGameType(std::string_view text) {
   int value = 0;
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc{} || ptr != end || value < 0 || value >= kGameTypes) return 0;
-  return value;
+  if (ec != std::errc{} || ptr != end || value < 0 || value >= kGameTypes) {
+    return GameType::Estandar;
+  }
+  return static_cast<GameType>(value);
+}
+
+// An option is on when its value is the letter "S".
+bool optionOn(std::string_view text) {
+  return text == "S";
+}
+
+std::string_view optionLetter(bool on) {
+  return on ? "S" : "N";
 }
 
 }  // namespace
@@ -138,17 +153,15 @@ SettingsValues LoadSettings(const ProgramPath& program) {
   SettingsDocument file(program);
   SettingsValues values;
   for (std::size_t i = 0; i < kOptionKeys.size(); ++i) {
-    values.gstrOpciones[i] =
-        file.read(kSettingsSection, kOptionKeys[i].key, kOptionKeys[i].defaultValue);
+    values.options.*kOptionFields[i] =
+        optionOn(file.read(kSettingsSection, kOptionKeys[i].key, kOptionKeys[i].defaultValue));
   }
-  values.mintPartida =
-      parseGameType(file.read(kSettingsSection, kTipoKey.key, kTipoKey.defaultValue));
+  values.gameType = parseGameType(file.read(kSettingsSection, kTipoKey.key, kTipoKey.defaultValue));
   for (std::size_t i = 0; i < kJugadaKeys.size(); ++i) {
-    values.gstrJugadas[i] = file.read(kSettingsSection, kJugadaKeys[i], "");
+    values.customDeals[i] = file.read(kSettingsSection, kJugadaKeys[i], "");
   }
   for (std::size_t i = 0; i < kNameKeys.size(); ++i) {
-    values.gstrNombres[i] =
-        file.read(kSettingsSection, kNameKeys[i].key, kNameKeys[i].defaultValue);
+    values.names[i] = file.read(kSettingsSection, kNameKeys[i].key, kNameKeys[i].defaultValue);
   }
   file.save();
   return values;
@@ -157,14 +170,15 @@ SettingsValues LoadSettings(const ProgramPath& program) {
 void SaveSettings(const ProgramPath& program, const SettingsValues& values) {
   SettingsDocument file(program);
   for (std::size_t i = 0; i < kOptionKeys.size(); ++i) {
-    file.write(kSettingsSection, kOptionKeys[i].key, values.gstrOpciones[i]);
+    file.write(kSettingsSection, kOptionKeys[i].key,
+               optionLetter(values.options.*kOptionFields[i]));
   }
-  file.write(kSettingsSection, kTipoKey.key, std::to_string(values.mintPartida));
+  file.write(kSettingsSection, kTipoKey.key, std::to_string(static_cast<int>(values.gameType)));
   for (std::size_t i = 0; i < kJugadaKeys.size(); ++i) {
-    file.write(kSettingsSection, kJugadaKeys[i], values.gstrJugadas[i]);
+    file.write(kSettingsSection, kJugadaKeys[i], values.customDeals[i]);
   }
   for (std::size_t i = 0; i < kNameKeys.size(); ++i) {
-    file.write(kSettingsSection, kNameKeys[i].key, values.gstrNombres[i]);
+    file.write(kSettingsSection, kNameKeys[i].key, values.names[i]);
   }
   file.save();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/options.h"
+#include "engine/schedule.h"
 #include "platform/program_path.h"
 
 namespace vantrel {
@@ -22,12 +23,14 @@ inline constexpr std::size_t kCustomEntries = 9;
 // A larger file is no settings file of ours: it is neither read nor written.
 inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;
 
-// The values the table and the set-up dialog share for the whole run.
+// The settings as the program uses them: typed values. The file's letters ("S" on, "N"
+// off) and numbers are read and written only here, in settings/.
 struct SettingsValues {
-  OptionValues gstrOpciones;                            // OROSDOBLE .. FALLOTRIUNFO, "S"/"N"
-  std::array<std::string, 4> gstrNombres;               // seats 1..4
-  std::array<std::string, kCustomEntries> gstrJugadas;  // custom list, JUGADA1..9
-  int mintPartida = 0;                                  // TIPO, 0..3
+  RuleOptions options;                                  // OROSDOBLE .. FALLOTRIUNFO
+  std::array<std::string, 4> names;                     // JUGADOR1..4: seats 1..4
+  std::array<std::string, kCustomEntries> customDeals;  // JUGADA1..9: the custom list
+  GameType gameType = GameType::Estandar;               // TIPO
+  friend bool operator==(const SettingsValues&, const SettingsValues&) = default;
 };
 
 // <settings folder><base name>.ini; the folder already ends in its separator.

@@ -29,8 +29,11 @@ struct Rect {
 constexpr int kClientWidth = 6525;
 constexpr int kClientHeight = 5460;
 constexpr int kMaxNameLength = 8;
-constexpr int kOrosDoble = static_cast<int>(Option::OrosDoble);
-constexpr int kUsarDoses = static_cast<int>(Option::UsarDoses);
+// The option boxes from the top.
+constexpr std::size_t kOrosDoble = 0;
+constexpr std::size_t kUsarDoses = 1;
+constexpr std::size_t kDeMenosDoble = 2;
+constexpr std::size_t kFalloTriunfo = 3;
 constexpr int kOrosBlock = 5;
 constexpr int kCustomType = static_cast<int>(GameType::Personalizada);
 
@@ -60,6 +63,18 @@ constexpr Rect kNameBox{1560, 0, 975, 285};
 constexpr Rect kFraJugadas{120, 2160, 6255, 2415};
 constexpr std::array<Rect, 4> kOptJuego{
     {{300, 840, 1335, 255}, {300, 1200, 1335, 255}, {300, 1560, 1095, 255}, {300, 480, 1935, 255}}};
+// The tool tips of the game types and of the blocks (cmdJugada 0..7).
+constexpr std::array<const char*, 4> kGameTypeToolTips{"Subir, Todas, Bajar, Subastada.",
+                                                       "Subir, Todas, Oros, Bajar, Libre.",
+                                                       "Subir, Ciega, Nula, Bajar.", ""};
+constexpr std::array<const char*, 8> kBlockToolTips{"4 rondas de 1 carta y se va subiendo.",
+                                                    "Se va bajando y al final 4 rondas de 1 carta.",
+                                                    "Se reparten todas. Con triunfo.",
+                                                    "Se pide sin ver el triunfo.",
+                                                    "Se pide sin ver el triunfo.",
+                                                    "Se reparten todas y pinta Oros.",
+                                                    "Todos se piden 0 bazas.",
+                                                    "No hay triunfos."};
 constexpr Rect kLstJugadas{2400, 300, 1275, 1860};
 constexpr int kButtonWidth = 1095;
 constexpr int kButtonHeight = 375;
@@ -127,9 +142,7 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const char* caption, con
 
 }  // namespace
 
-frmConfig::frmConfig(Desktop& desktop, SettingsValues& settings,
-                     std::function<void(const SettingsValues&)> save, QWidget* parent)
-    : QDialog(parent), desktop_(desktop), settings_(settings), save_(std::move(save)) {
+frmConfig::frmConfig(Desktop& desktop, QWidget* parent) : QDialog(parent), desktop_(desktop) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowTitle(QStringLiteral("Configuración"));
   setObjectName(QStringLiteral("frmConfig"));
@@ -172,7 +185,7 @@ void frmConfig::buildControls() {
     const auto type = static_cast<GameType>(i);
     auto* option = new QRadioButton(look::text(gameTypeCaption(type)), fraJugadas);
     option->setObjectName(QStringLiteral("optJuego%1").arg(i));
-    option->setToolTip(look::text(gameTypeToolTip(type)));
+    option->setToolTip(QString::fromUtf8(kGameTypeToolTips[i]));
     place(option, kOptJuego[i]);
     connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
       if (on) optJuego_Click(i);
@@ -187,7 +200,7 @@ void frmConfig::buildControls() {
   for (int i = 0; i < 8; ++i) {
     auto* button = new QPushButton(look::text(kBlockButtons[i].caption), fraJugadas);
     button->setObjectName(QStringLiteral("cmdJugada%1").arg(i));
-    button->setToolTip(look::text(kBlockButtons[i].toolTip));
+    button->setToolTip(QString::fromUtf8(kBlockToolTips[i]));
     place(button, {kCmdJugada[i][0], kCmdJugada[i][1], kButtonWidth, kButtonHeight});
     connect(button, &QPushButton::clicked, this, [this, i] { cmdJugada_Click(i); });
     cmdJugada_[i] = button;
@@ -221,9 +234,10 @@ void frmConfig::buildControls() {
   for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
 }
 
-void frmConfig::ask(std::function<void(const GameSetup&)> confirmed) {
-  confirmed_ = std::move(confirmed);
-  Form_Load();
+void frmConfig::ask(const SettingsValues& current,
+                    std::function<void(std::optional<NewGame>)> answered) {
+  answered_ = std::move(answered);
+  Form_Load(current);
   look::centreOnOwner(this);
   open();
   cmdOk_->setFocus();
@@ -241,15 +255,17 @@ void frmConfig::closeEvent(QCloseEvent* event) {
 }
 
 // Opening only ever ticks a box, never clears one: the boxes keep what OK last saw.
-void frmConfig::Form_Load() {
+void frmConfig::Form_Load(const SettingsValues& current) {
   lstJugadas_->clear();
+  const RuleOptions& options = current.options;
+  const std::array<bool, 4> ticked{options.orosDoble, options.usarDoses, options.deMenosDoble,
+                                   options.falloTriunfo};
   for (std::size_t i = 0; i < 4; ++i) {
-    if (settings_.gstrOpciones[i] == "S") chkOpciones_[i]->setChecked(true);
+    if (ticked[i]) chkOpciones_[i]->setChecked(true);
     // A hand-edited name may be longer than the box allows.
-    txtNombre_[i]->setText(look::text(utf8Prefix(settings_.gstrNombres[i], kMaxNameLength)));
+    txtNombre_[i]->setText(look::text(utf8Prefix(current.names[i], kMaxNameLength)));
   }
-  const int type =
-      settings_.mintPartida >= 0 && settings_.mintPartida < 4 ? settings_.mintPartida : 0;
+  const int type = static_cast<int>(current.gameType);
   // The type's steps run even when it is selected already, to refill the list.
   if (optJuego_[type]->isChecked()) {
     optJuego_Click(type);
@@ -257,7 +273,7 @@ void frmConfig::Form_Load() {
     optJuego_[type]->setChecked(true);
   }
   if (type == kCustomType) {
-    for (const std::string& entry : settings_.gstrJugadas) {
+    for (const std::string& entry : current.customDeals) {
       if (!entry.empty()) lstJugadas_->addItem(QString::fromStdString(entry));
     }
   }
@@ -313,49 +329,46 @@ void frmConfig::cmdOk_Click() {
       return;
     }
   }
-  for (std::size_t i = 0; i < 4; ++i)
-    settings_.gstrNombres[i] = txtNombre_[i]->text().toStdString();
-  settings_.gstrJugadas.fill(std::string());
+  NewGame chosen;
+  SettingsValues& settings = chosen.settings;
+  for (std::size_t i = 0; i < 4; ++i) settings.names[i] = txtNombre_[i]->text().toStdString();
 
-  const int typeIndex = selectedGameType();
-  const auto type = static_cast<GameType>(typeIndex);
-  settings_.mintPartida = typeIndex;
+  settings.gameType = selectedGameType();
   std::vector<std::string> blocks;
-  if (type == GameType::Personalizada) {
+  if (settings.gameType == GameType::Personalizada) {
     const int entries = std::min(lstJugadas_->count(), static_cast<int>(kCustomEntries));
     for (int i = 0; i < entries; ++i) {
       blocks.push_back(lstJugadas_->item(i)->text().toStdString());
-      settings_.gstrJugadas[static_cast<std::size_t>(i)] = blocks.back();
+      settings.customDeals[static_cast<std::size_t>(i)] = blocks.back();
     }
   }
   // A list whose entries match no block (a hand-edited file) is refused like an empty
   // one: a game without deals cannot start.
-  const std::optional<Schedule> schedule = composeSchedule(type, blocks, blocks_);
+  const std::optional<Schedule> schedule = composeSchedule(settings.gameType, blocks, blocks_);
   if (!schedule) {
     warn(QStringLiteral("No hay ninguna jugada seleccionada."));
     return;
   }
 
-  for (std::size_t i = 0; i < 4; ++i) {
-    settings_.gstrOpciones[i] = chkOpciones_[i]->isChecked() ? "S" : "N";
-  }
-  save_(settings_);
+  settings.options = {chkOpciones_[kOrosDoble]->isChecked(), chkOpciones_[kUsarDoses]->isChecked(),
+                      chkOpciones_[kDeMenosDoble]->isChecked(),
+                      chkOpciones_[kFalloTriunfo]->isChecked()};
 
-  GameSetup setup;
-  for (std::size_t i = 0; i < 4; ++i) setup.names[i + 1] = settings_.gstrNombres[i];
+  GameSetup& setup = chosen.setup;
+  for (std::size_t i = 0; i < 4; ++i) setup.names[i + 1] = settings.names[i];
   setup.schedule = *schedule;
-  setup.options = ruleOptionsOf(settings_.gstrOpciones);
-  setup.mintPartida = settings_.mintPartida;
+  setup.options = settings.options;
+  setup.mintPartida = static_cast<int>(settings.gameType);
   accept();
   // Taken first: the answer may open the dialog again.
-  if (auto confirmed = std::exchange(confirmed_, nullptr)) confirmed(setup);
+  if (auto answered = std::exchange(answered_, nullptr)) answered(std::move(chosen));
 }
 
-int frmConfig::selectedGameType() const {
-  for (int i = 0; i < 4; ++i) {
-    if (optJuego_[i]->isChecked()) return i;
+GameType frmConfig::selectedGameType() const {
+  for (std::size_t i = 0; i < optJuego_.size(); ++i) {
+    if (optJuego_[i]->isChecked()) return static_cast<GameType>(i);
   }
-  return 0;
+  return GameType::Estandar;
 }
 
 void frmConfig::setListBackground(QPalette::ColorRole systemColour) {

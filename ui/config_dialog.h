@@ -1,7 +1,8 @@
 #pragma once
 // frmConfig: names, rule options and the game type of a new game. The table creates it
-// once and only hides it afterwards, so its boxes keep their ticks between games. It is
-// left only through OK, which composes the schedule and saves the settings.
+// once and only hides it afterwards, so its boxes keep their ticks between games. It opens
+// with the settings it is given and answers with a value: the new game and the settings to
+// keep. It is left only through OK; the table saves what it answers.
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -21,18 +22,22 @@ namespace vantrel {
 
 class Desktop;
 
+// What OK decides: the game to begin and the settings to keep.
+struct NewGame {
+  GameSetup setup;
+  SettingsValues settings;
+};
+
 class frmConfig final : public QDialog {
   Q_OBJECT
 
  public:
-  // `settings` are the shared values the dialog opens with and OK updates; `save`
-  // writes them to the settings file.
-  frmConfig(Desktop& desktop, SettingsValues& settings,
-            std::function<void(const SettingsValues&)> save, QWidget* parent = nullptr);
+  explicit frmConfig(Desktop& desktop, QWidget* parent = nullptr);
 
-  // Opens the dialog, modal to its parent and centred on it, without waiting; OK hands
-  // what it decided to `confirmed`.
-  void ask(std::function<void(const GameSetup&)> confirmed);
+  // Opens the dialog with `current`, modal to its parent and centred on it, without
+  // waiting; OK hands what it decided to `answered`. A way to leave without a game would
+  // hand it nothing; the dialog offers none (Part 3.2).
+  void ask(const SettingsValues& current, std::function<void(std::optional<NewGame>)> answered);
 
  public slots:
   void reject() override;  // Escape: the dialog is left only through OK
@@ -42,7 +47,7 @@ class frmConfig final : public QDialog {
 
  private:
   void buildControls();
-  void Form_Load();
+  void Form_Load(const SettingsValues& current);
   void chkOpciones_Click();
   void optJuego_Click(int index);
   void cmdJugada_Click(int index);
@@ -50,13 +55,11 @@ class frmConfig final : public QDialog {
   void cmdBorrarTodas_Click();
   void cmdOk_Click();
 
-  int selectedGameType() const;
+  GameType selectedGameType() const;
   void setListBackground(QPalette::ColorRole systemColour);
   void warn(const QString& text);
 
   Desktop& desktop_;
-  SettingsValues& settings_;
-  std::function<void(const SettingsValues&)> save_;
 
   std::array<QCheckBox*, 4> chkOpciones_{};
   std::array<QLineEdit*, 4> txtNombre_{};
@@ -68,7 +71,7 @@ class frmConfig final : public QDialog {
   QPushButton* cmdOk_ = nullptr;
 
   BlockStrings blocks_;  // mstrSubir, mstrBajar, mstrTodas, following "Usar los doses."
-  std::function<void(const GameSetup&)> confirmed_;
+  std::function<void(std::optional<NewGame>)> answered_;
 };
 
 }  // namespace vantrel

@@ -8,6 +8,7 @@ namespace vantrel {
 GameController::GameController(Game& game, PerSeat<SeatPlayer*> players,
                                std::chrono::milliseconds trickPause, QObject* parent)
     : QObject(parent), game_(game), players_(players) {
+  for (int seat = 1; seat <= kSeats; ++seat) hasPlayer_[seat] = players_[seat] != nullptr;
   step_.setSingleShot(true);
   step_.setInterval(kComputerStep);
   connect(&step_, &QTimer::timeout, this, [this] { step(); });
@@ -16,24 +17,48 @@ GameController::GameController(Game& game, PerSeat<SeatPlayer*> players,
   connect(&trickPause_, &QTimer::timeout, this, [this] { endTrickPause(); });
 }
 
-void GameController::proceed() {
-  if (held()) return;
-  const GameState& state = game_.state();
-  switch (state.phase) {
-    case Phase::Bidding:
-    case Phase::NamingTrump:
-    case Phase::Playing:
-      if (players_[state.seatToAct()]) step_.start();
-      break;
-    case Phase::TrickComplete:
-      if (!trickPause_.isActive()) trickPause_.start();
-      break;
-    case Phase::DealScored:
-      step_.start();
-      break;
-    default:
-      break;
+void GameController::beginGame(const GameSetup& setup) {
+  stop();
+  game_.beginGame(setup);
+  emit inputApplied();
+  schedule();
+}
+
+InputResult GameController::advance() {
+  return afterInput(game_.advance());
+}
+
+InputResult GameController::bid(int seat, int bid) {
+  return afterInput(game_.bid(seat, bid));
+}
+
+InputResult GameController::nameTrump(int seat, Suit suit) {
+  return afterInput(game_.nameTrump(seat, suit));
+}
+
+InputResult GameController::playCard(int seat, int slot) {
+  return afterInput(game_.playCard(seat, slot));
+}
+
+bool GameController::undo(int seat) {
+  stop();
+  const bool undone = game_.undo(seat);
+  if (undone) emit inputApplied();
+  schedule();
+  return undone;
+}
+
+void GameController::abandon() {
+  stop();
+  game_.abandon();
+}
+
+InputResult GameController::afterInput(InputResult result) {
+  if (result == InputResult::Applied) {
+    emit inputApplied();
+    schedule();
   }
+  return result;
 }
 
 void GameController::hold() {
@@ -41,7 +66,7 @@ void GameController::hold() {
 }
 
 void GameController::release() {
-  if (holds_ > 0 && --holds_ == 0) proceed();
+  if (holds_ > 0 && --holds_ == 0) schedule();
 }
 
 void GameController::stop() {
@@ -49,22 +74,48 @@ void GameController::stop() {
   trickPause_.stop();
 }
 
+void GameController::schedule() {
+  if (held()) return;
+  switch (nextStep(game_.state(), hasPlayer_).kind) {
+    case StepKind::AskSeat:
+    case StepKind::Advance:
+      step_.start();
+      break;
+    case StepKind::PauseThenAdvance:
+      if (!trickPause_.isActive()) trickPause_.start();
+      break;
+    case StepKind::WaitForHuman:
+    case StepKind::Nothing:
+      break;
+  }
+}
+
 void GameController::step() {
   if (held()) return;
-  const GameState& state = game_.state();
-  if (state.phase == Phase::DealScored) {
-    game_.advance();
-  } else if (SeatPlayer* player = players_[state.seatToAct()]) {
-    answerTurn(game_, *player);
+  const NextStep next = nextStep(game_.state(), hasPlayer_);
+  switch (next.kind) {
+    case StepKind::AskSeat:
+      answerTurn(game_, *players_[next.seat]);
+      emit inputApplied();
+      break;
+    case StepKind::Advance:
+      game_.advance();
+      emit inputApplied();
+      break;
+    case StepKind::PauseThenAdvance:  // the trick pause's own, below
+    case StepKind::WaitForHuman:
+    case StepKind::Nothing:
+      break;
   }
-  proceed();
+  schedule();
 }
 
 void GameController::endTrickPause() {
   // A window opened meanwhile: the pause is waited out again once it closes.
   if (held()) return;
   game_.advance();
-  proceed();
+  emit inputApplied();
+  schedule();
 }
 
 }  // namespace vantrel

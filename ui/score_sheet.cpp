@@ -82,7 +82,8 @@ class ScoreGraphView final : public QWidget {
   ScoreGraph graph_;
 };
 
-frmPuntos::frmPuntos(ScoreSheetData data, QWidget* owner) : QDialog(owner), data_(std::move(data)) {
+frmPuntos::frmPuntos(ScoreSheetData shown, QWidget* owner)
+    : QDialog(owner), data_(std::move(shown)) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("Puntuación"));

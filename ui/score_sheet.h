@@ -19,7 +19,7 @@ struct ScoreSheetData {
   int mintMaximo = 0;
   int mintMinimo = 0;
   bool mbolFinito = false;
-  std::array<QString, 4> names;  // lblJugador 0..3
+  std::array<QString, 4> names;  // seats 1..4
   ScoreHistory history;          // what the graph is drawn from
 };
 
@@ -29,7 +29,7 @@ class frmPuntos final : public QDialog {
   Q_OBJECT
 
  public:
-  frmPuntos(ScoreSheetData data, QWidget* owner);
+  frmPuntos(ScoreSheetData shown, QWidget* owner);
 
   const ScoreGraph& graph() const;
   int graphBuilds() const { return graphBuilds_; }

@@ -87,15 +87,11 @@ TEST(Hand, SortOrders) {
     const std::array<Card, 4> dealt{oros3, bastosRey, orosAs, bastos2};
     for (std::size_t i = 0; i < 4; ++i) {
       deal.Hands[static_cast<std::size_t>(c.seat)][i + 1] = dealt[i];
-      deal.HumanCardImage[i + 1] = CardImageIndex(dealt[i]);
     }
     sortSeatHand(deal, c.seat);
     for (std::size_t i = 0; i < 4; ++i) {
       const Card got = deal.Hands[static_cast<std::size_t>(c.seat)][i + 1];
       EXPECT_EQ(got, c.expected[i]) << c.name << " slot " << i + 1;
-      if (c.seat == 1) {
-        EXPECT_EQ(deal.HumanCardImage[i + 1], CardImageIndex(got)) << c.name;
-      }
     }
   }
 }

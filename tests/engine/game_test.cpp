@@ -76,7 +76,7 @@ class GameTest : public ::testing::Test {
   // The human's card by its picture, as the table maps a click.
   InputResult click(int imageIndex) {
     for (int slot = 1; slot <= state().deal.CardsThisDeal; ++slot) {
-      if (state().deal.HumanCardImage[at(slot)] != imageIndex) continue;
+      if (CardImageIndex(state().deal.Hands[kHumanSeat][at(slot)]) != imageIndex) continue;
       const InputResult r = game->playCard(kHumanSeat, slot);
       run();
       return r;

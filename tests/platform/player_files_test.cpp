@@ -120,7 +120,7 @@ TEST_F(InstalledProgram, FirstStartMakesThePrivateSettingsFolderAndNothingBeside
     EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all) << made;
   }
   EXPECT_TRUE(fs::is_empty(root_ / "usr/games"));
-  EXPECT_EQ(LoadSettings(program_).gstrNombres[1], "Disgusto");
+  EXPECT_EQ(LoadSettings(program_).names[1], "Disgusto");
 }
 
 TEST_F(InstalledProgram, MakingAFolderKeepsExistingOnesAndFailsQuietly) {

@@ -59,10 +59,12 @@ std::string utf16(std::string_view utf8) {
 // Options, game type, names and the custom entries in one line, easy to compare.
 std::string summary(const SettingsValues& v) {
   std::string out;
-  for (const std::string& o : v.gstrOpciones) out += o;
-  out += " " + std::to_string(v.mintPartida);
-  for (const std::string& n : v.gstrNombres) out += " " + n;
-  for (const std::string& j : v.gstrJugadas) {
+  const RuleOptions& o = v.options;
+  for (const bool on : {o.orosDoble, o.usarDoses, o.deMenosDoble, o.falloTriunfo})
+    out += on ? "S" : "N";
+  out += " " + std::to_string(static_cast<int>(v.gameType));
+  for (const std::string& n : v.names) out += " " + n;
+  for (const std::string& j : v.customDeals) {
     if (!j.empty()) out += " J:" + j;
   }
   return out;
@@ -345,7 +347,7 @@ class HostileFiles : public ::testing::TestWithParam<Row> {
     const std::string afterStart = row.afterStart.value_or(before);
     EXPECT_EQ(now(), afterStart);
 
-    values.gstrNombres[0] = kNewName;
+    values.names[0] = kNewName;
     SaveSettings(program_, values);
     const std::string afterSave = row.afterSave.value_or(afterStart);
     EXPECT_EQ(now(), afterSave);

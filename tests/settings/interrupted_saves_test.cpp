@@ -127,7 +127,7 @@ TEST_F(InterruptedSaves, AFullDiskLeavesTheOldFileAndNoTemporaryOne) {
     const rlimit limit{65536, 65536};
     setrlimit(RLIMIT_FSIZE, &limit);
     vantrel::SettingsValues values;
-    values.gstrNombres.fill("Bea");
+    values.names.fill("Bea");
     vantrel::SaveSettings({folder_, "vantrel"}, values);
     _exit(0);
   }

@@ -12,9 +12,9 @@ int main(int argc, char** argv) {
   const std::string name = argv[2];
   const long saves = std::strtol(argv[3], nullptr, 10);
   vantrel::SettingsValues values;
-  values.gstrOpciones = {"S", "N", "N", "N"};
+  values.options = {true, false, false, false};
   for (long i = 0; i < saves; ++i) {
-    values.gstrNombres.fill(name + std::to_string(i % 2));
+    values.names.fill(name + std::to_string(i % 2));
     vantrel::SaveSettings(program, values);
   }
   return 0;

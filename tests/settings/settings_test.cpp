@@ -56,10 +56,10 @@ class SettingsFile : public ::testing::Test {
 
 TEST_F(SettingsFile, FirstStartYieldsDefaultsAndCreatesTheNineKeysInOrder) {
   const SettingsValues v = LoadSettings(program_);
-  EXPECT_EQ(v.gstrOpciones, (OptionValues{"S", "N", "N", "N"}));
-  EXPECT_EQ(v.mintPartida, 0);
-  EXPECT_EQ(v.gstrNombres, (std::array<std::string, 4>{"Jugador", "Disgusto", "Gusto", "Susto"}));
-  for (const std::string& entry : v.gstrJugadas) EXPECT_EQ(entry, "");
+  EXPECT_EQ(v.options, (RuleOptions{true, false, false, false}));
+  EXPECT_EQ(v.gameType, GameType::Estandar);
+  EXPECT_EQ(v.names, (std::array<std::string, 4>{"Jugador", "Disgusto", "Gusto", "Susto"}));
+  for (const std::string& entry : v.customDeals) EXPECT_EQ(entry, "");
   EXPECT_EQ(read(), kFirstStartFile);
 }
 
@@ -67,7 +67,7 @@ TEST_F(SettingsFile, EmptyValueReadsTheDefaultAndWritesItBack) {
   write(
       "[OPCIONES]\nOROSDOBLE=S\nUSARDOSES=N\nDEMENOSDOBLE=N\nFALLOTRIUNFO=N\nTIPO=0\n"
       "JUGADOR1=Jugador\nJUGADOR2=\nJUGADOR3=Gusto\nJUGADOR4=Susto\n");
-  EXPECT_EQ(LoadSettings(program_).gstrNombres[1], "Disgusto");
+  EXPECT_EQ(LoadSettings(program_).names[1], "Disgusto");
   EXPECT_EQ(read(), kFirstStartFile);
 }
 
@@ -79,11 +79,11 @@ TEST_F(SettingsFile, EmptyCustomEntryLeavesTheFileUntouched) {
       "JUGADOR2=Disgusto\r\nJUGADOR3=Gusto\r\nJUGADOR4=Susto\r\n";
   write(file);
   const SettingsValues v = LoadSettings(program_);
-  EXPECT_EQ(v.gstrJugadas[0], "Oros");
-  EXPECT_EQ(v.gstrJugadas[4], "");
-  EXPECT_EQ(v.gstrOpciones[0], "N");
-  EXPECT_EQ(v.mintPartida, 3);
-  EXPECT_EQ(v.gstrNombres[0], "Ana");
+  EXPECT_EQ(v.customDeals[0], "Oros");
+  EXPECT_EQ(v.customDeals[4], "");
+  EXPECT_FALSE(v.options.orosDoble);
+  EXPECT_EQ(v.gameType, GameType::Personalizada);
+  EXPECT_EQ(v.names[0], "Ana");
   EXPECT_EQ(read(), file);
 }
 
@@ -98,35 +98,37 @@ TEST_F(SettingsFile, LongValuesAreCutTo255Characters) {
   }
 }
 
-TEST_F(SettingsFile, ValuesAreHeldAsRead) {
-  write("[OPCIONES]\nOROSDOBLE=s\nUSARDOSES=si\nTIPO=2\nJUGADOR3=Mª José\n");
+// An option is on only as the letter "S"; anything else a hand-edited file holds is off.
+TEST_F(SettingsFile, ValuesAreReadAsTyped) {
+  write("[OPCIONES]\nOROSDOBLE=s\nUSARDOSES=si\nDEMENOSDOBLE=S\nTIPO=2\nJUGADOR3=Mª José\n");
   const SettingsValues v = LoadSettings(program_);
-  EXPECT_EQ(v.gstrOpciones[0], "s");
-  EXPECT_EQ(v.gstrOpciones[1], "si");
-  EXPECT_EQ(v.mintPartida, 2);
-  EXPECT_EQ(v.gstrNombres[2], "Mª José");
+  EXPECT_FALSE(v.options.orosDoble);
+  EXPECT_FALSE(v.options.usarDoses);
+  EXPECT_TRUE(v.options.deMenosDoble);
+  EXPECT_EQ(v.gameType, GameType::ASudar);
+  EXPECT_EQ(v.names[2], "Mª José");
 }
 
 TEST_F(SettingsFile, GameTypeThatIsNoWholeNumberFrom0To3ReadsAs0) {
   for (const char* tipo : {"7", "-1", "abc", "1x", "4", "99999999999"}) {
     write(std::string("[OPCIONES]\nTIPO=") + tipo + "\n");
-    EXPECT_EQ(LoadSettings(program_).mintPartida, 0) << tipo;
+    EXPECT_EQ(LoadSettings(program_).gameType, GameType::Estandar) << tipo;
   }
   write("[OPCIONES]\nTIPO=3\n");
-  EXPECT_EQ(LoadSettings(program_).mintPartida, 3);
+  EXPECT_EQ(LoadSettings(program_).gameType, GameType::Personalizada);
 }
 
 TEST_F(SettingsFile, Windows1252FileIsReadAndRewrittenAsUtf8) {
   write("[OPCIONES]\r\nJUGADOR2=\x4D\xFA\xF1\x6F\x7A\r\nJUGADOR3=\x80uro\r\n");
   const SettingsValues v = LoadSettings(program_);
-  EXPECT_EQ(v.gstrNombres[1], "M\xC3\xBA\xC3\xB1oz");  // Múñoz
-  EXPECT_EQ(v.gstrNombres[2], "\xE2\x82\xACuro");
+  EXPECT_EQ(v.names[1], "M\xC3\xBA\xC3\xB1oz");  // Múñoz
+  EXPECT_EQ(v.names[2], "\xE2\x82\xACuro");
   // The write-backs of the missing keys turned the whole file into UTF-8, each line
   // keeping its ending.
   const std::string after = read();
   EXPECT_TRUE(isValidUtf8(after));
   EXPECT_NE(after.find("JUGADOR2=M\xC3\xBA\xC3\xB1oz\r\n"), std::string::npos);
-  EXPECT_EQ(LoadSettings(program_).gstrNombres[1], "M\xC3\xBA\xC3\xB1oz");
+  EXPECT_EQ(LoadSettings(program_).names[1], "M\xC3\xBA\xC3\xB1oz");
 }
 
 TEST_F(SettingsFile, BaseNameChoosesTheFile) {
@@ -134,7 +136,7 @@ TEST_F(SettingsFile, BaseNameChoosesTheFile) {
   write(other);
   const ProgramPath x{folder_, "X"};
   EXPECT_EQ(settingsFilePath(x), folder_ + "X.ini");
-  EXPECT_EQ(LoadSettings(x).gstrNombres[0], "Jugador");
+  EXPECT_EQ(LoadSettings(x).names[0], "Jugador");
   EXPECT_EQ(read("X.ini"), kFirstStartFile);
   EXPECT_EQ(read(), other);
 }
@@ -158,9 +160,9 @@ TEST_F(SettingsFile, WriteReplacesAndAddsKeysAndEachReadSeesTheFileAnew) {
 
 TEST_F(SettingsFile, SaveWritesAllEighteenKeys) {
   SettingsValues v;
-  v.gstrOpciones = {"N", "S", "S", "N"};
-  v.gstrNombres = {"Ana", "Luis", "Eva", "Pepe"};
-  v.mintPartida = 0;
+  v.options = {false, true, true, false};
+  v.names = {"Ana", "Luis", "Eva", "Pepe"};
+  v.gameType = GameType::Estandar;
   SaveSettings(program_, v);
   EXPECT_EQ(read(),
             "[OPCIONES]\nOROSDOBLE=N\nUSARDOSES=S\nDEMENOSDOBLE=S\nFALLOTRIUNFO=N\nTIPO=0\n"
@@ -168,8 +170,8 @@ TEST_F(SettingsFile, SaveWritesAllEighteenKeys) {
             "JUGADA9=\nJUGADOR1=Ana\nJUGADOR2=Luis\nJUGADOR3=Eva\nJUGADOR4=Pepe\n");
 
   // A custom list of three over a file that holds a longer one.
-  v.mintPartida = 3;
-  v.gstrJugadas = {"Subir", "Oros", "Nula", "", "", "", "", "", ""};
+  v.gameType = GameType::Personalizada;
+  v.customDeals = {"Subir", "Oros", "Nula", "", "", "", "", "", ""};
   SaveSettings(program_, v);
   EXPECT_EQ(read(),
             "[OPCIONES]\nOROSDOBLE=N\nUSARDOSES=S\nDEMENOSDOBLE=S\nFALLOTRIUNFO=N\nTIPO=3\n"
@@ -177,8 +179,8 @@ TEST_F(SettingsFile, SaveWritesAllEighteenKeys) {
             "JUGADA7=\nJUGADA8=\nJUGADA9=\nJUGADOR1=Ana\nJUGADOR2=Luis\nJUGADOR3=Eva\n"
             "JUGADOR4=Pepe\n");
   const SettingsValues back = LoadSettings(program_);
-  EXPECT_EQ(back.gstrJugadas, v.gstrJugadas);
-  EXPECT_EQ(back.mintPartida, 3);
+  EXPECT_EQ(back.customDeals, v.customDeals);
+  EXPECT_EQ(back, v);
 }
 
 TEST(TextEncoding, Utf8Validation) {

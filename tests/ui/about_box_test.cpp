@@ -2,8 +2,8 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include "ui/fake_desktop.h"
 #include "ui/twips.h"

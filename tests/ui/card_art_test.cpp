@@ -2,7 +2,7 @@
 // screen's density, and no two card faces look the same.
 #include "ui/card_art.h"
 
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <array>
 #include <functional>

@@ -3,8 +3,8 @@
 #include "ui/card_faces.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
-#include <QtTest>
 #include <array>
 
 using vantrel::LazyPictures;

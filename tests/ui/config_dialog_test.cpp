@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 #include <algorithm>
 #include <fstream>
 #include <memory>
@@ -91,7 +91,14 @@ class ConfigDialogTest : public QObject {
   // Opens the dialog, runs the script in it, and returns what OK handed over.
   GameSetup runWith(Script script) {
     std::optional<GameSetup> confirmed;
-    dialog_->ask([&confirmed](const GameSetup& setup) { confirmed = setup; });
+    // As the table does: what OK answers is kept and saved.
+    dialog_->ask(settings_, [this, &confirmed](std::optional<NewGame> chosen) {
+      if (!chosen) return;
+      settings_ = chosen->settings;
+      ++saves_;
+      SaveSettings(program_, settings_);
+      confirmed = chosen->setup;
+    });
     QTimer::singleShot(0, dialog_.get(), script);
     QElapsedTimer clock;
     clock.start();
@@ -123,13 +130,7 @@ void ConfigDialogTest::init() {
   table_ = std::make_unique<QWidget>();
   table_->setGeometry(200, 150, 640, 406);
   table_->show();
-  dialog_ = std::make_unique<frmConfig>(
-      desktop_, settings_,
-      [this](const SettingsValues& v) {
-        ++saves_;
-        SaveSettings(program_, v);
-      },
-      table_.get());
+  dialog_ = std::make_unique<frmConfig>(desktop_, table_.get());
 }
 
 void ConfigDialogTest::cleanup() {
@@ -187,12 +188,12 @@ void ConfigDialogTest::twosGiveTenCardDeals() {
   QCOMPARE(setup.schedule.mintManos, 32);
   QCOMPARE(setup.schedule.mstrTipJug, repeat('N', 28) + "SSSS");
   QVERIFY(setup.schedule.mstrNumCart.ends_with("10101010"));
-  QCOMPARE(settings_.gstrOpciones[1], std::string("S"));
+  QCOMPARE(settings_.options.usarDoses, true);
   QVERIFY(savedFile().find("USARDOSES=S\n") != std::string::npos);
 }
 
 void ConfigDialogTest::blockPressedUnderReadyMadeTypeLeavesAnEmptyCustomList() {
-  settings_.mintPartida = 2;
+  settings_.gameType = GameType::ASudar;
   QStringList before, afterFirst, afterSecond;
   bool custom = false, windowColour = false, okFocused = false;
   const GameSetup setup = runWith([&] {
@@ -219,8 +220,8 @@ void ConfigDialogTest::blockPressedUnderReadyMadeTypeLeavesAnEmptyCustomList() {
 }
 
 void ConfigDialogTest::customListOrosNula() {
-  settings_.mintPartida = 3;
-  settings_.gstrOpciones[0] = "N";
+  settings_.gameType = GameType::Personalizada;
+  settings_.options.orosDoble = false;
   bool orosUnticked = false, orosTicked = false;
   const GameSetup setup = runWith([&] {
     orosUnticked = !option(0)->isChecked();
@@ -235,13 +236,13 @@ void ConfigDialogTest::customListOrosNula() {
   QCOMPARE(setup.schedule.mstrTipJug, std::string("OOOOUUUU"));
   QCOMPARE(setup.schedule.mintManos, 8);
   QVERIFY(setup.options.orosDoble);
-  QCOMPARE(settings_.gstrJugadas[0], std::string("Oros"));
-  QCOMPARE(settings_.gstrJugadas[1], std::string("Nula"));
-  QCOMPARE(settings_.gstrJugadas[2], std::string());
+  QCOMPARE(settings_.customDeals[0], std::string("Oros"));
+  QCOMPARE(settings_.customDeals[1], std::string("Nula"));
+  QCOMPARE(settings_.customDeals[2], std::string());
 }
 
 void ConfigDialogTest::tenthBlockIsRefused() {
-  settings_.mintPartida = 3;
+  settings_.gameType = GameType::Personalizada;
   int entries = 0;
   bool okFocused = false;
   const GameSetup setup = runWith([&] {
@@ -296,7 +297,7 @@ void ConfigDialogTest::emptyNamesStopAtTheFirstEmptyBox() {
     stillOpen = dialog_->isVisible();
     trimmedBox0 = nameBox(0)->text();
     box1 = nameBox(1)->text();
-    nameAtMessage = settings_.gstrNombres[0];
+    nameAtMessage = settings_.names[0];
     savesAtMessage = saves_;
     nameBox(1)->setText("Luis");
     nameBox(3)->setText("Pepe");
@@ -318,7 +319,7 @@ void ConfigDialogTest::emptyNamesStopAtTheFirstEmptyBox() {
 }
 
 void ConfigDialogTest::pensemosTicksOrosAgainOnReopening() {
-  settings_.mintPartida = 1;
+  settings_.gameType = GameType::Pensemos;
   QStringList shown;
   runWith([&] {
     shown = listed();
@@ -326,7 +327,7 @@ void ConfigDialogTest::pensemosTicksOrosAgainOnReopening() {
     click("cmdOk");
   });
   QCOMPARE(shown, (QStringList{"Subir", "Todas", "Oros", "Bajar", "Libre"}));
-  QCOMPARE(settings_.gstrOpciones[0], std::string("N"));
+  QCOMPARE(settings_.options.orosDoble, false);
   QVERIFY(savedFile().find("OROSDOBLE=N\n") != std::string::npos);
 
   bool orosTicked = false;
@@ -341,8 +342,8 @@ void ConfigDialogTest::pensemosTicksOrosAgainOnReopening() {
 
 void ConfigDialogTest::scheduleWithoutDealsIsRefused() {
   // Only a hand-edited file can hold a block name that no button carries.
-  settings_.mintPartida = 3;
-  settings_.gstrJugadas[0] = "Bogus";
+  settings_.gameType = GameType::Personalizada;
+  settings_.customDeals[0] = "Bogus";
   const std::string fileBefore = savedFile();
   QStringList shown;
   std::size_t messagesAfterBogus = 0, messagesAfterEmpty = 0;
@@ -447,11 +448,11 @@ void ConfigDialogTest::controlsAtTheirPlaces() {
 
 void ConfigDialogTest::handEditedNamesAreCutToEightCharacters() {
   // Names longer than the box allows, as only a hand-edited file holds them.
-  settings_.gstrNombres = {"Maximiliano",
-                           "\xC3\x8D\xC3\xB1igo Ib\xC3\xA1\xC3\xB1"
-                           "ez",
-                           std::string(20, 'x'), ""};
-  for (int i = 0; i < 10; ++i) settings_.gstrNombres[3] += "\xF0\x9F\x82\xA1";
+  settings_.names = {"Maximiliano",
+                     "\xC3\x8D\xC3\xB1igo Ib\xC3\xA1\xC3\xB1"
+                     "ez",
+                     std::string(20, 'x'), ""};
+  for (int i = 0; i < 10; ++i) settings_.names[3] += "\xF0\x9F\x82\xA1";
   QStringList shown;
   runWith([&] {
     for (int i = 0; i < 4; ++i) shown << nameBox(i)->text();
@@ -459,7 +460,7 @@ void ConfigDialogTest::handEditedNamesAreCutToEightCharacters() {
   });
   QCOMPARE(shown, (QStringList{"Maximili", QString::fromUtf8("\xC3\x8D\xC3\xB1igo Ib"), "xxxxxxxx",
                                QString::fromUtf8("\xF0\x9F\x82\xA1").repeated(8)}));
-  QCOMPARE(settings_.gstrNombres[3],
+  QCOMPARE(settings_.names[3],
            std::string(QString::fromUtf8("\xF0\x9F\x82\xA1").repeated(8).toStdString()));
 }
 

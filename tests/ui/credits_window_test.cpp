@@ -1,7 +1,7 @@
 #include "ui/credits_window.h"
 
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 #include "ui/fake_desktop.h"
 #include "ui/twips.h"

@@ -1,7 +1,7 @@
 // Whole games played through the table window, the human clicking like a player would.
 #include <QFile>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 #include "engine/scoring.h"
 #include "ui/table_fixture.h"
@@ -62,6 +62,7 @@ class GameFlowTest : public QObject {
   void newGameInTheMiddleOfADeal();
   void clicksDuringTheTrickPauseAreIgnored();
   void closingDuringTheTrickPause();
+  void auctionMessageComesBeforeThePlay();
 };
 
 void GameFlowTest::wholeGameThroughTheWindow() {
@@ -176,7 +177,10 @@ void GameFlowTest::newGameInTheMiddleOfADeal() {
   QCOMPARE(t.continueButton()->text(), QStringLiteral("Siguiente ronda: 9 carta(s). SUBASTADA."));
   QVERIFY(!t.humanMustBid());
   QVERIFY(!t.humanMustPlay());
-  QVERIFY(t.window().findChild<QLabel*>(QStringLiteral("imgTrasera1")) == nullptr);
+  // The abandoned deal's backs are gone: the pool's backs are all hidden.
+  for (int i = 1; i <= 3 * kMaxCardsPerPlayer; ++i) {
+    QVERIFY(t.label(QStringLiteral("imgTrasera%1").arg(i))->isHidden());
+  }
   for (int i = 0; i < 4; ++i) {
     QCOMPARE(t.label(QStringLiteral("lblPuntos%1").arg(i))->text(), QStringLiteral("0"));
   }
@@ -259,6 +263,44 @@ void GameFlowTest::closingDuringTheTrickPause() {
   testing::TablePilot::letTheTableRun(400);
   QCOMPARE(t.state().phase, Phase::NoGame);
   QCOMPARE(t.state().trick.TrickCards, trick);
+}
+
+// Part 1.3: a computer wins the auction and the human leads. While "... dice que pinta a
+// ..." is on the screen, nothing of the play shows behind it: no "Echa una carta", no
+// tricks won, no trump; all of it shows once the message is read.
+void GameFlowTest::auctionMessageComesBeforeThePlay() {
+  int seen = 0;
+  for (std::uint64_t seed = kSeed; seed < kSeed + 40 && seen < 2; ++seed) {
+    TableFixture t(seed);
+    t.desktop.holdMessages = true;
+    t.begin(testing::scheduleOf("09", "S"));
+    QTest::mouseClick(t.continueButton(), Qt::LeftButton);
+    // The human bids from the left until the auction's message is on the screen.
+    for (int step = 0; step < 5000 && t.desktop.held.empty() && !t.humanMustPlay(); ++step) {
+      testing::TablePilot::letTheTableRun();
+      if (t.humanMustBid()) t.clickFirstEnabledBid();
+    }
+    if (t.desktop.held.empty()) continue;  // the human won the auction
+    QVERIFY(t.desktop.boxes.back().text.contains(QStringLiteral(" dice que pinta a ")));
+    testing::TablePilot::letTheTableRun(50);
+    if (!(t.state().phase == Phase::Playing && t.state().trick.Turn == kHumanSeat)) continue;
+    ++seen;
+    QCOMPARE(t.message(), QString());
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(t.label(QStringLiteral("lblHechas%1").arg(i))->text(), QString());
+    }
+    QVERIFY(!t.label("imgTriunfo")->isVisible());
+
+    t.desktop.closeHeldMessages();
+    t.settle();
+    QVERIFY(t.humanMustPlay());
+    QCOMPARE(t.message(), QStringLiteral("Echa una carta"));
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(t.label(QStringLiteral("lblHechas%1").arg(i))->text(), QStringLiteral("0"));
+    }
+    QVERIFY(t.label("imgTriunfo")->isVisible());
+  }
+  QVERIFY(seen > 0);
 }
 
 QTEST_MAIN(GameFlowTest)

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "ui/table_fixture.h"
 
@@ -127,7 +127,7 @@ void PlayedCardsTest::followsTheDeal() {
 
 void PlayedCardsTest::twosStayGreyWithoutThem() {
   TableFixture t(11);
-  t.begin(testing::scheduleOf("09090909", "NNNN"), {"S", "N", "N", "N"});
+  t.begin(testing::scheduleOf("09090909", "NNNN"), RuleOptions{});
   frmCartas& grid = t.window().playedCards();
   int deals = 0;
   while (t.continueButton()->isVisible()) {

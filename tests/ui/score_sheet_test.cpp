@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include "engine/scoring.h"
 #include "ui/score_graph.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <filesystem>
 
 using namespace vantrel;

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QtTest>
+#include <QTest>
 
 #include "players/hint.h"
 #include "settings/player_record.h"
@@ -46,7 +46,7 @@ bool runUntil(Done done, int tries = 3000) {
 
 // The image index of the card in the human's hand slot.
 int humanImage(const GameState& s, int slot) {
-  return s.deal.HumanCardImage[static_cast<std::size_t>(slot)];
+  return CardImageIndex(s.deal.Hands[kHumanSeat][static_cast<std::size_t>(slot)]);
 }
 
 }  // namespace
@@ -71,19 +71,19 @@ void TableFeaturesTest::menuItemsAfterTheGameItems() {
   const QList<QAction*> items = t.find<QMenu>(QStringLiteral("MnuGame"))->actions();
   QStringList names;
   for (QAction* a : items) names << a->objectName();
-  QCOMPARE(names, (QStringList{"MnuNew", "separa", "MnuCartas", "MnuPuntos", "separa2", "MnuPista",
-                               "MnuDeshacer", "MnuUltima", "MnuEstadisticas"}));
-  QCOMPARE(action(t, "MnuPista")->text(), QStringLiteral("Pista"));
-  QCOMPARE(action(t, "MnuPista")->shortcut(), QKeySequence(Qt::Key_F3));
-  QCOMPARE(action(t, "MnuDeshacer")->text(), QStringLiteral("Deshacer"));
-  QCOMPARE(action(t, "MnuDeshacer")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-  QCOMPARE(action(t, "MnuUltima")->text(), QStringLiteral("Última baza"));
-  QCOMPARE(action(t, "MnuEstadisticas")->text(), QStringLiteral("Estadísticas"));
+  QCOMPARE(names, (QStringList{"MnuNew", "separa", "MnuCartas", "MnuPuntos", "separa2", "hintItem",
+                               "undoItem", "lastTrickItem", "statisticsItem"}));
+  QCOMPARE(action(t, "hintItem")->text(), QStringLiteral("Pista"));
+  QCOMPARE(action(t, "hintItem")->shortcut(), QKeySequence(Qt::Key_F3));
+  QCOMPARE(action(t, "undoItem")->text(), QStringLiteral("Deshacer"));
+  QCOMPARE(action(t, "undoItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QCOMPARE(action(t, "lastTrickItem")->text(), QStringLiteral("Última baza"));
+  QCOMPARE(action(t, "statisticsItem")->text(), QStringLiteral("Estadísticas"));
   // Without a game only the record can be looked at.
-  QVERIFY(!action(t, "MnuPista")->isEnabled());
-  QVERIFY(!action(t, "MnuDeshacer")->isEnabled());
-  QVERIFY(!action(t, "MnuUltima")->isEnabled());
-  QVERIFY(action(t, "MnuEstadisticas")->isEnabled());
+  QVERIFY(!action(t, "hintItem")->isEnabled());
+  QVERIFY(!action(t, "undoItem")->isEnabled());
+  QVERIFY(!action(t, "lastTrickItem")->isEnabled());
+  QVERIFY(action(t, "statisticsItem")->isEnabled());
 }
 
 void TableFeaturesTest::hintMarksTheBidAndTheCardUntilTheNextInput() {
@@ -94,7 +94,7 @@ void TableFeaturesTest::hintMarksTheBidAndTheCardUntilTheNextInput() {
   QTest::mouseClick(t.continueButton(), Qt::LeftButton);
   t.settle();
   QVERIFY(t.humanMustBid());
-  QVERIFY(action(t, "MnuPista")->isEnabled());
+  QVERIFY(action(t, "hintItem")->isEnabled());
   const QColor plain = t.bidButton(0)->palette().color(QPalette::Button);
 
   // F3, though the focus box holds the keyboard.
@@ -114,8 +114,8 @@ void TableFeaturesTest::hintMarksTheBidAndTheCardUntilTheNextInput() {
 
   t.settle();
   QVERIFY(t.humanMustPlay());
-  QVERIFY(action(t, "MnuPista")->isEnabled());
-  action(t, "MnuPista")->trigger();
+  QVERIFY(action(t, "hintItem")->isEnabled());
+  action(t, "hintItem")->trigger();
   const std::optional<int> slot = hintCard(t.state(), kHumanSeat);
   QVERIFY(slot.has_value());
   const int hinted = humanImage(t.state(), *slot);
@@ -139,14 +139,14 @@ void TableFeaturesTest::undoTakesBackTheLastBidOrCard() {
   QApplication::setActiveWindow(&t.window());
   QVERIFY(QTest::qWaitForWindowActive(&t.window()));
   t.begin(scheduleOf("0505", "NN"));
-  QVERIFY(!action(t, "MnuDeshacer")->isEnabled());
+  QVERIFY(!action(t, "undoItem")->isEnabled());
   QTest::mouseClick(t.continueButton(), Qt::LeftButton);
   t.settle();
   QVERIFY(t.humanMustBid());
-  QVERIFY(!action(t, "MnuDeshacer")->isEnabled());  // nothing of the human's yet
+  QVERIFY(!action(t, "undoItem")->isEnabled());  // nothing of the human's yet
   const GameState beforeBid = t.state();
   t.clickFirstEnabledBid();
-  QVERIFY(action(t, "MnuDeshacer")->isEnabled());
+  QVERIFY(action(t, "undoItem")->isEnabled());
   t.settle();
   // Ctrl+Z, though the focus box holds the keyboard and a text box has an undo of its own.
   auto* focus = t.find<QLineEdit>(QStringLiteral("txtFoco"));
@@ -154,10 +154,10 @@ void TableFeaturesTest::undoTakesBackTheLastBidOrCard() {
   QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(t.state(), beforeBid);
   QVERIFY(t.humanMustBid());
-  QVERIFY(!action(t, "MnuDeshacer")->isEnabled());
+  QVERIFY(!action(t, "undoItem")->isEnabled());
   // Undone before the computers' pending steps ran: none of them runs afterwards.
   t.clickFirstEnabledBid();
-  action(t, "MnuDeshacer")->trigger();
+  action(t, "undoItem")->trigger();
   TablePilot::letTheTableRun(20);
   QCOMPARE(t.state(), beforeBid);
 
@@ -169,16 +169,16 @@ void TableFeaturesTest::undoTakesBackTheLastBidOrCard() {
   const std::vector<int> row = t.handRow();
   const int played = t.playFirstLegalCard();
   t.settle();
-  action(t, "MnuDeshacer")->trigger();
+  action(t, "undoItem")->trigger();
   QCOMPARE(t.state(), beforeCard);
   QCOMPARE(t.handRow(), row);
   QVERIFY(t.humanMustPlay());
   QVERIFY(!t.find<frmCartas>(QStringLiteral("frmCartas"))->isMarked(played));
   // The deal then plays to its score; a scored deal cannot be undone.
   t.playUntilIdle();
-  QVERIFY(!action(t, "MnuDeshacer")->isEnabled());
+  QVERIFY(!action(t, "undoItem")->isEnabled());
   const GameState scored = t.state();
-  action(t, "MnuDeshacer")->trigger();
+  action(t, "undoItem")->trigger();
   QCOMPARE(t.state(), scored);
 }
 
@@ -195,7 +195,7 @@ void TableFeaturesTest::undoDuringTheTrickPauseRestoresThatTrick() {
   QVERIFY(runUntil([&] { return t.window().controller().trickPauseRunning(); }));
   const GameState complete = t.state();
 
-  action(t, "MnuDeshacer")->trigger();
+  action(t, "undoItem")->trigger();
   QVERIFY(!t.window().controller().trickPauseRunning());
   QCOMPARE(t.state(), beforeCard);
   QVERIFY(t.humanMustPlay());
@@ -225,14 +225,14 @@ void TableFeaturesTest::lastTrickWindow() {
   t.settle();
   t.clickFirstEnabledBid();
   t.settle();
-  QVERIFY(!action(t, "MnuUltima")->isEnabled());
+  QVERIFY(!action(t, "lastTrickItem")->isEnabled());
   t.playFirstLegalCard();
   QVERIFY(runUntil([&] { return t.window().controller().trickPauseRunning(); }));
-  QVERIFY(action(t, "MnuUltima")->isEnabled());
+  QVERIFY(action(t, "lastTrickItem")->isEnabled());
   const LastTrick last = t.window().game().lastTrick();
   QCOMPARE(last.winner, t.state().trick.Winner);
 
-  action(t, "MnuUltima")->trigger();
+  action(t, "lastTrickItem")->trigger();
   auto* window = qobject_cast<LastTrickWindow*>(QApplication::activeModalWidget());
   QVERIFY(window);
   QVERIFY(t.window().controller().held());
@@ -286,7 +286,7 @@ void TableFeaturesTest::wholeGameRecordSurvivesARestartAndBorrarResetsIt() {
   frmMain restarted(desktop, random, program, std::chrono::milliseconds{0});
   restarted.setQuitAction([] {});
   restarted.show();
-  restarted.findChild<QAction*>(QStringLiteral("MnuEstadisticas"))->trigger();
+  restarted.findChild<QAction*>(QStringLiteral("statisticsItem"))->trigger();
   auto* stats = qobject_cast<StatsWindow*>(QApplication::activeModalWidget());
   QVERIFY(stats);
   QCOMPARE(stats->record(), expected);
@@ -387,7 +387,7 @@ void TableFeaturesTest::accessibleNames() {
 
 void TableFeaturesTest::clothLineOnlyWithoutAGame() {
   TableFixture t(kSeed + 7);
-  QLabel* line = t.label("lblInicio");
+  QLabel* line = t.label("startLine");
   QVERIFY(line->isVisible());
   QCOMPARE(line->text(), QStringLiteral("Juego → Nuevo (F2) para empezar"));
   t.begin(scheduleOf("01", "N"));

@@ -8,8 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -31,11 +31,11 @@ inline Schedule scheduleOf(const std::string& cards, const std::string& types) {
   return Schedule{cards, types, static_cast<int>(types.size())};
 }
 
-inline GameSetup setupOf(Schedule schedule, OptionValues options = {"S", "N", "N", "N"}) {
+inline GameSetup setupOf(Schedule schedule, RuleOptions options = {}) {
   GameSetup setup;
   setup.names = {"", "Jugador", "Disgusto", "Gusto", "Susto"};
   setup.schedule = std::move(schedule);
-  setup.options = ruleOptionsOf(options);
+  setup.options = options;
   return setup;
 }
 
@@ -78,7 +78,7 @@ class TableFixture {
   QPushButton* continueButton() const { return button(QStringLiteral("cmdContinuar")); }
   QString message() const { return human_.message(); }
 
-  void begin(Schedule schedule, OptionValues options = {"S", "N", "N", "N"}) {
+  void begin(Schedule schedule, RuleOptions options = {}) {
     window_->beginGame(setupOf(std::move(schedule), std::move(options)));
   }
 

@@ -3,10 +3,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QtTest>
+#include <QTest>
 
 #include "ui/control_look.h"
 #include "ui/table_fixture.h"
+#include "ui/table_view.h"
 
 using namespace vantrel;
 using vantrel::testing::TableFixture;
@@ -159,7 +160,7 @@ void TableWindowTest::startUpReadsTheSettings() {
   TableFixture t(kSeed);
   // The first start writes the defaults back, so the file now exists beside the "program".
   QVERIFY(QFile::exists(QString::fromStdString(t.program().folder) + "vantrel.ini"));
-  QCOMPARE(t.window().settingsValues().gstrNombres[1], std::string("Disgusto"));
+  QCOMPARE(t.window().settingsValues().names[1], std::string("Disgusto"));
   QCOMPARE(t.state().table.RevealArmed, true);
   QCOMPARE(t.state().table.RevealHands, false);
   QCOMPARE(t.state().game.mbolVerPuntos, false);
@@ -204,11 +205,11 @@ void TableWindowTest::eightLetterNamesAreNotCut() {
 
 void TableWindowTest::trickWinnerInRed() {
   TableFixture t(kSeed);
-  t.window().setTrickWinner(3);
+  t.window().view().setTrickWinner(3);
   const QColor buttonText = t.window().palette().color(QPalette::ButtonText);
   QCOMPARE(foreground(t.label("lblNombre22")), QColor(255, 0, 0));
   QCOMPARE(foreground(t.label("lblNombre20")), buttonText);
-  t.window().setTrickWinner(std::nullopt);
+  t.window().view().setTrickWinner(std::nullopt);
   QCOMPARE(foreground(t.label("lblNombre22")), buttonText);
 }
 
@@ -248,7 +249,7 @@ void TableWindowTest::focusBoxSwallowsKeys() {
 
 void TableWindowTest::bidButtonsAsTheEngineAsks() {
   TableFixture t(kSeed);
-  t.window().showBidButtons(6, 2925, 2);
+  t.window().view().showBidButtons(6, 2925, 2);
   for (int k = 0; k <= 10; ++k) {
     QPushButton* b = t.bidButton(k);
     QCOMPARE(b->isVisible(), k < 6);
@@ -259,7 +260,7 @@ void TableWindowTest::bidButtonsAsTheEngineAsks() {
     }
   }
   QCOMPARE(t.find("txtFoco")->pos(), t.bidButton(0)->pos());
-  t.window().hideBidButtons();
+  t.window().view().hideBidButtons();
   QVERIFY(!t.bidButton(0)->isVisible());
 }
 

@@ -1,6 +1,6 @@
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QtTest>
 #include <optional>
 #include <vector>
 

@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
   next->click();
 
   runUntil([&] { return human.humanMustBid(); });
-  trigger("MnuPista");
+  trigger("hintItem");
   shots.save(table, QStringLiteral("hint-bid"));
   human.bidButton(*hintBid(table.state(), kHumanSeat))->click();
 
@@ -116,14 +116,15 @@ int main(int argc, char** argv) {
   // The hand row alone, for the emblems under the indices.
   const QRect hand(0, px(4440 - 360), table.table()->width(), px(kCardHeight + 480));
   shots.save(*table.table(), QStringLiteral("hand"), hand);
-  trigger("MnuPista");
+  trigger("hintItem");
   shots.save(table, QStringLiteral("hint-card"));
   const GameState& s = table.state();
   const int slot = *hintCard(s, kHumanSeat);
-  testing::leftClick(human.card(s.deal.HumanCardImage[static_cast<std::size_t>(slot)]));
+  testing::leftClick(
+      human.card(CardImageIndex(s.deal.Hands[kHumanSeat][static_cast<std::size_t>(slot)])));
 
   runUntil([&] { return human.humanMustPlay() && table.game().lastTrick().winner != 0; });
-  trigger("MnuUltima");
+  trigger("lastTrickItem");
   if (auto* last = qobject_cast<LastTrickWindow*>(QApplication::activeModalWidget())) {
     shots.save(*last, QStringLiteral("last-trick"));
     last->reject();
@@ -139,7 +140,7 @@ int main(int argc, char** argv) {
   runUntil([&] { return !table.controller().held(); });
   shots.save(table, QStringLiteral("cloth-line-after"));
   answer.stop();
-  trigger("MnuEstadisticas");
+  trigger("statisticsItem");
   if (auto* stats = qobject_cast<StatsWindow*>(QApplication::activeModalWidget())) {
     shots.save(*stats, QStringLiteral("stats"));
     stats->reject();

@@ -1,0 +1,47 @@
+#include "ui/record_keeper.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vantrel {
+
+RecordKeeper::RecordKeeper(ProgramPath program, QObject* parent)
+    : QObject(parent), program_(std::move(program)) {}
+
+RecordKeeper::~RecordKeeper() {
+  save();
+}
+
+void RecordKeeper::onGameEvent(const GameEvent& event, const GameState& state) {
+  switch (event.kind) {
+    case GameEventKind::DealScored:
+      ++tally_.rondas;
+      if (state.deal.Bids[kHumanSeat] == state.deal.TricksWon[kHumanSeat]) ++tally_.exactas;
+      break;
+    case GameEventKind::GameOver: {
+      const auto& scores = state.players.scores;
+      const int best = *std::max_element(scores.begin() + 1, scores.end());
+      finished_ = FinishedGame{std::exchange(tally_, {}),
+                               FinalResult{scores[kHumanSeat] == best, scores[kHumanSeat]}};
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// The record is read afresh and written as the ranking appears.
+void RecordKeeper::save() {
+  if (!finished_) return;
+  const FinishedGame game = *std::exchange(finished_, std::nullopt);
+  SavePlayerRecord(program_, withGame(LoadPlayerRecord(program_), game.tally, game.result));
+}
+
+void RecordKeeper::gameLeft() {
+  save();
+  if (tally_.empty()) return;
+  SavePlayerRecord(program_, withGame(LoadPlayerRecord(program_), tally_, std::nullopt));
+  tally_ = {};
+}
+
+}  // namespace vantrel

@@ -1,0 +1,242 @@
+#include "ui/table_inputs.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include "platform/desktop.h"
+#include "players/hint.h"
+#include "ui/about_box.h"
+#include "ui/credits_window.h"
+#include "ui/game_controller.h"
+#include "ui/help_actions.h"
+#include "ui/last_trick.h"
+#include "ui/played_cards.h"
+#include "ui/stats_window.h"
+#include "ui/table_view.h"
+#include "ui/table_window.h"
+#include "ui/twips.h"
+
+namespace vantrel {
+
+namespace {
+
+// The hidden gesture: Ctrl and the right button within this square at the client
+// area's top-left corner, on the trump card's frame.
+constexpr int kRevealCorner = 300;
+
+QAction* addItem(QMenu* menu, const char* caption, const char* name, QKeySequence shortcut = {}) {
+  QAction* item = menu->addAction(QString::fromUtf8(caption));
+  item->setObjectName(QString::fromLatin1(name));
+  if (!shortcut.isEmpty()) item->setShortcut(shortcut);
+  return item;
+}
+
+}  // namespace
+
+TableInputs::TableInputs(frmMain& window, TableView& view, GameController& controller,
+                         Desktop& desktop, ProgramPath program)
+    : QObject(&window),
+      window_(window),
+      view_(view),
+      controller_(controller),
+      desktop_(desktop),
+      program_(std::move(program)) {
+  connect(&view_, &TableView::continueClicked, this, [this] { cmdContinuar_Click(); });
+  connect(&view_, &TableView::bidClicked, this, [this](int bid) { cmdBazas_Click(bid); });
+  connect(&view_, &TableView::cardClicked, this, [this](int image) { imgCarta_Click(image); });
+  table_ = view_.table();
+  focusBox_ = view_.focusBox();
+  table_->installEventFilter(this);
+  focusBox_->installEventFilter(this);
+  buildMenu();
+}
+
+void TableInputs::buildMenu() {
+  MnuGame_ = window_.menuBar()->addMenu(QStringLiteral("Juego"));
+  MnuGame_->setObjectName(QStringLiteral("MnuGame"));
+  connect(MnuGame_, &QMenu::aboutToShow, this, [this] { window_.game().gameMenuOpened(); });
+
+  connect(addItem(MnuGame_, "Nuevo", "MnuNew", Qt::Key_F2), &QAction::triggered, this,
+          [this] { MnuNew_Click(); });
+  MnuGame_->addSeparator()->setObjectName(QStringLiteral("separa"));
+  connect(addItem(MnuGame_, "Cartas jugadas", "MnuCartas"), &QAction::triggered, this,
+          [this] { MnuCartas_Click(); });
+  connect(addItem(MnuGame_, "Puntos", "MnuPuntos"), &QAction::triggered, this,
+          [this] { MnuPuntos_Click(); });
+  // Added below the game's own items; unused, they change nothing.
+  MnuGame_->addSeparator()->setObjectName(QStringLiteral("separa2"));
+  hintItem_ = addItem(MnuGame_, "Pista", "hintItem", Qt::Key_F3);
+  connect(hintItem_, &QAction::triggered, this, [this] { showHint(); });
+  undoItem_ = addItem(MnuGame_, "Deshacer", "undoItem", Qt::CTRL | Qt::Key_Z);
+  connect(undoItem_, &QAction::triggered, this, [this] { undoLastMove(); });
+  lastTrickItem_ = addItem(MnuGame_, "Última baza", "lastTrickItem");
+  connect(lastTrickItem_, &QAction::triggered, this, [this] { showLastTrick(); });
+  connect(addItem(MnuGame_, "Estadísticas", "statisticsItem"), &QAction::triggered, this,
+          [this] { showStatistics(); });
+  connect(MnuGame_, &QMenu::aboutToShow, this, [this] { updateGameMenu(); });
+  updateGameMenu();
+
+  QMenu* help = window_.menuBar()->addMenu(QStringLiteral("Ayuda"));
+  help->setObjectName(QStringLiteral("MnuHelpp"));
+  connect(addItem(help, "Como jugar", "MnuComor", Qt::Key_F1), &QAction::triggered, this,
+          [this] { MnuComor_Click(); });
+  connect(addItem(help, "Agradecimientos", "MnuThanx"), &QAction::triggered, this,
+          [this] { MnuThanx_Click(); });
+  connect(addItem(help, "Acreca de...", "MnuZelvo"), &QAction::triggered, this,
+          [this] { MnuZelvo_Click(); });
+}
+
+void TableInputs::updateGameMenu() {
+  const GameState& s = window_.state();
+  const bool humanTurn = controller_.isHumanSeat(s.seatToAct());
+  hintItem_->setEnabled(humanTurn && (s.phase == Phase::Bidding || s.phase == Phase::Playing));
+  undoItem_->setEnabled(window_.game().canUndo(kHumanSeat));
+  lastTrickItem_->setEnabled(window_.game().lastTrick().winner != 0);
+}
+
+template <class Open>
+void TableInputs::openHeld(Open open) {
+  controller_.hold();
+  open([this] {
+    if (!window_.tearingDown()) controller_.release();
+  });
+}
+
+// ---- The table's controls ----
+
+void TableInputs::cmdContinuar_Click() {
+  if (window_.state().phase != Phase::WaitingForDeal) return;
+  view_.hideFocusBox();
+  controller_.advance();
+}
+
+void TableInputs::cmdBazas_Click(int bid) {
+  controller_.bid(kHumanSeat, bid);
+}
+
+void TableInputs::imgCarta_Click(int imageIndex) {
+  const GameState& s = window_.state();
+  if (s.phase != Phase::Playing || !controller_.isHumanSeat(s.trick.Turn)) return;
+  const auto& hand = s.deal.Hands[kHumanSeat];
+  for (int slot = 1; slot <= s.deal.CardsThisDeal; ++slot) {
+    const auto i = static_cast<std::size_t>(slot);
+    if (CardImageIndex(hand[i]) != imageIndex || s.deal.Played[kHumanSeat][i]) continue;
+    controller_.playCard(kHumanSeat, slot);
+    return;
+  }
+}
+
+// ---- The menu ----
+
+void TableInputs::MnuNew_Click() {
+  // The flow stands still while the question and the dialog are open.
+  controller_.hold();
+  const auto setUp = [this] {
+    view_.hidePrompts();
+    window_.askForNewGame([this] { controller_.release(); });
+  };
+  if (!window_.state().players.shown) {
+    setUp();
+    return;
+  }
+  desktop_.openQuestion(&window_, QStringLiteral("Comenzar otra partida?"), [this, setUp](bool ok) {
+    if (window_.tearingDown()) return;
+    if (ok) {
+      setUp();
+    } else {
+      controller_.release();
+    }
+  });
+}
+
+void TableInputs::MnuCartas_Click() {
+  window_.playedCards().showBeside(window_);
+}
+
+void TableInputs::MnuPuntos_Click() {
+  openHeld([this](auto closed) { window_.ShowScoreSheet(std::move(closed)); });
+}
+
+void TableInputs::MnuComor_Click() {
+  // A page that cannot be written is reported in a box; the game waits for it.
+  openHeld([this](auto closed) {
+    makePlayerFolder(program_.helpFolder);
+    ShowHowToPlay(desktop_, &window_, helpFolderOf(program_), program_.baseName, std::move(closed));
+  });
+}
+
+void TableInputs::MnuThanx_Click() {
+  openHeld(
+      [this](auto closed) { CreditsWindow::openModal(desktop_, &window_, std::move(closed)); });
+}
+
+void TableInputs::MnuZelvo_Click() {
+  openHeld([this](auto closed) { AboutBox::openModal(desktop_, &window_, std::move(closed)); });
+}
+
+bool TableInputs::busy() const {
+  return controller_.held() || QApplication::activeModalWidget() != nullptr;
+}
+
+void TableInputs::showHint() {
+  if (busy() || !controller_.isHumanSeat(kHumanSeat)) return;
+  const GameState& s = window_.state();
+  std::optional<int> card;
+  if (const std::optional<int> slot = hintCard(s, kHumanSeat)) {
+    card = CardImageIndex(s.deal.Hands[kHumanSeat][static_cast<std::size_t>(*slot)]);
+  }
+  window_.showHint(hintBid(s, kHumanSeat), card);
+}
+
+void TableInputs::undoLastMove() {
+  if (busy() || !window_.game().canUndo(kHumanSeat)) return;
+  controller_.undo(kHumanSeat);
+  window_.redrawAfterUndo();
+}
+
+void TableInputs::showLastTrick() {
+  if (busy() || window_.game().lastTrick().winner == 0) return;
+  openHeld([this](auto closed) {
+    auto* box = LastTrickWindow::openFor(window_.game().lastTrick(), window_.state().players.names,
+                                         &window_);
+    connect(box, &QDialog::finished, this, std::move(closed));
+  });
+}
+
+void TableInputs::showStatistics() {
+  if (busy()) return;
+  openHeld([this](auto closed) {
+    auto* box = StatsWindow::openFor(program_, &window_);
+    connect(box, &QDialog::finished, this, std::move(closed));
+  });
+}
+
+// ---- Keys and the hidden gesture ----
+
+bool TableInputs::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == focusBox_ && event->type() == QEvent::KeyPress) {
+    return true;  // txtFoco_KeyPress: the focus box swallows every key typed into it
+  }
+  if (watched == focusBox_ && event->type() == QEvent::ShortcutOverride) {
+    // A text box claims Ctrl+Z and the like for itself; the menu's shortcuts come first.
+    event->ignore();
+    return true;
+  }
+  if (watched == table_ && event->type() == QEvent::MouseButtonPress) {
+    // Form_MouseDown: the reveal gesture.
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at = mouse->position().toPoint();
+    if (mouse->button() == Qt::RightButton && (mouse->modifiers() & Qt::ControlModifier) &&
+        at.x() >= 0 && at.y() >= 0 && at.x() < px(kRevealCorner) && at.y() < px(kRevealCorner)) {
+      window_.game().revealGesture();
+      if (window_.state().table.RevealHands) view_.showRevealMode();
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,185 @@
+#include "ui/table_panel.h"
+
+#include "engine/deal_type.h"
+#include "ui/control_look.h"
+#include "ui/table_layout.h"
+#include "ui/twips.h"
+
+namespace vantrel {
+
+namespace {
+
+// The panel's names are seen only up to the score and bid columns, which lie over them.
+constexpr int kPanelNameVisibleWidth = 8880 - 8040;
+
+// Panel rows from the top: the human, then the others in playing order after the human.
+constexpr std::array<int, kSeats> kScoreRowTop{360, 1440, 1080, 720};     // by index
+constexpr std::array<int, kSeats> kTricksRowTop{2400, 3480, 3120, 2760};  // by index
+
+constexpr std::size_t indexOf(int seat) {
+  return static_cast<std::size_t>(seat - 1);
+}
+
+// The facts of the deal (cards, type, mano) stand on the panel while it is played.
+bool dealUnderWay(Phase phase) {
+  switch (phase) {
+    case Phase::Bidding:
+    case Phase::NamingTrump:
+    case Phase::Playing:
+    case Phase::TrickComplete:
+    case Phase::DealScored:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QLabel* boldLabel(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                  Qt::Alignment align) {
+  QLabel* label = look::makeLabel(parent, name, left, top, width, height, align);
+  label->setFont(look::boldFont());
+  return label;
+}
+
+// A label sized to its text.
+void captionLabel(QWidget* parent, const QString& name, int left, int top, const QString& text) {
+  QLabel* label = look::makeLabel(parent, name, left, top, 0, 0);
+  label->setText(text);
+  label->adjustSize();
+}
+
+// The panel's separator lines, one pixel of window text.
+void separator(QWidget* parent, const QString& name, int left, int top, int right) {
+  auto* line = new QWidget(parent);
+  line->setObjectName(name);
+  line->setGeometry(px(left), px(top), px(right) - px(left) + 1, 1);
+  look::setColours(line, parent->palette().color(QPalette::WindowText), std::nullopt);
+}
+
+// A figure and what a screen reader says of it: its meaning, then the figure.
+void showFigure(QLabel* label, const QString& figure, const QString& meaning) {
+  label->setText(figure);
+  label->setAccessibleName(figure.isEmpty() ? QString() : meaning + QStringLiteral(": ") + figure);
+}
+
+}  // namespace
+
+TablePanel::TablePanel(QWidget* table) : table_(table) {
+  const auto centred = Qt::AlignHCenter | Qt::AlignTop;
+  boldLabel(table, QStringLiteral("lblTexto0"), 8040, 60, 1455, 195, centred)
+      ->setText(QStringLiteral("PUNTUACIÓN"));
+  for (std::size_t i = 0; i < kSeats; ++i) {
+    const int top = kScoreRowTop[i];
+    QLabel* name = boldLabel(table, QStringLiteral("lblNombre%1").arg(i), 8040, top, 1125, 255,
+                             Qt::AlignLeft | Qt::AlignTop);
+    look::setColours(name, std::nullopt, QColor(Qt::black));
+    name->hide();
+    lblNombre_[i] = name;
+
+    QLabel* points =
+        boldLabel(table, QStringLiteral("lblPuntos%1").arg(i), 8880, top, 615, 255, centred);
+    look::setColours(points, look::kLightGreen, QColor(Qt::black));
+    look::setSingleBorder(points);
+    lblPuntos_[i] = points;
+  }
+  separator(table, QStringLiteral("Line10"), 8040, 1860, 9480);
+
+  boldLabel(table, QStringLiteral("lblTexto1"), 8040, 2040, 1455, 255, centred)
+      ->setText(QStringLiteral("BAZAS"));
+  for (std::size_t i = 0; i < kSeats; ++i) {
+    const int top = kTricksRowTop[i];
+    QLabel* name = boldLabel(table, QStringLiteral("lblNombre2%1").arg(i), 8040, top, 855, 255,
+                             Qt::AlignLeft | Qt::AlignTop);
+    name->hide();
+    lblNombre2_[i] = name;
+
+    QLabel* bid =
+        boldLabel(table, QStringLiteral("lblPedidas%1").arg(i), 8880, top, 255, 255, centred);
+    look::setColours(bid, std::nullopt, QColor(Qt::black));
+    lblPedidas_[i] = bid;
+
+    QLabel* won =
+        boldLabel(table, QStringLiteral("lblHechas%1").arg(i), 9240, top, 255, 255, centred);
+    look::setColours(won, std::nullopt, look::kBlue);
+    lblHechas_[i] = won;
+  }
+  separator(table, QStringLiteral("Line11"), 8040, 3840, 9480);
+
+  const auto infoBox = [table](const QString& name, int top, int width) {
+    QLabel* box = look::makeLabel(table, name, 8040, top, width, 255, Qt::AlignCenter);
+    look::setColours(box, look::kLightGrey, QColor(Qt::black));
+    look::setSingleBorder(box);
+    return box;
+  };
+  captionLabel(table, QStringLiteral("lblTexto2"), 8040, 4020,
+               QStringLiteral("Cartas repartidas:"));
+  lblCartas_ = infoBox(QStringLiteral("lblCartas"), 4260, 495);
+  captionLabel(table, QStringLiteral("lblTexto3"), 8040, 4620, QStringLiteral("Tipo de mano:"));
+  lblTipo_ = infoBox(QStringLiteral("lblTipo"), 4860, 1095);
+  captionLabel(table, QStringLiteral("lblTexto4"), 8040, 5220, QStringLiteral("Es mano:"));
+  lblMano_ = infoBox(QStringLiteral("lblMano"), 5460, 1455);
+}
+
+void TablePanel::showNames(const GameState& state) {
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    const QString caption = look::text(state.players.names[static_cast<std::size_t>(seat)]);
+    const QFont font = look::fittedFont(look::boldFont(), caption, px(kPanelNameVisibleWidth));
+    for (QLabel* label : {lblNombre_[indexOf(seat)], lblNombre2_[indexOf(seat)]}) {
+      label->setText(caption);
+      label->setFont(font);
+    }
+  }
+}
+
+void TablePanel::clearDealColumns() {
+  for (std::size_t i = 0; i < kSeats; ++i) {
+    lblPedidas_[i]->clear();
+    lblHechas_[i]->clear();
+  }
+}
+
+void TablePanel::render(const GameState& state, const TableDisplay& display) {
+  const DealState& deal = state.deal;
+  const bool dealt = deal.CardsThisDeal > 0;
+  // The tricks won show once the bidding is over, and once the auction's trump is read.
+  const bool tricksShown = dealt && deal.TricksShown && !display.auctionBoxOpen;
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    const std::size_t i = indexOf(seat);
+    const auto s = static_cast<std::size_t>(seat);
+    const QString name = look::text(state.players.names[s]);
+    if (state.players.shown) {
+      lblNombre_[i]->show();
+      lblNombre2_[i]->show();
+      showFigure(lblPuntos_[i], QString::number(state.players.scores[s]),
+                 QStringLiteral("Puntos de ") + name);
+    } else {
+      // Before the first game the scores are the window's own, unnamed.
+      lblPuntos_[i]->setAccessibleName(QString());
+    }
+    const int bid = deal.Bids[s];
+    showFigure(lblPedidas_[i], dealt && bid >= 0 ? QString::number(bid) : QString(),
+               QStringLiteral("Bazas pedidas por ") + name);
+    showFigure(lblHechas_[i], tricksShown ? QString::number(deal.TricksWon[s]) : QString(),
+               QStringLiteral("Bazas hechas por ") + name);
+  }
+  setTrickWinner(state.trick.Highlighted);
+  if (dealUnderWay(state.phase) || (state.phase == Phase::GameOver && display.rankingOpen)) {
+    showFigure(lblCartas_, QString::number(deal.CardsThisDeal),
+               QStringLiteral("Cartas repartidas"));
+    showFigure(lblTipo_, look::text(std::string(dealTypeWord(deal.DealTypeThisDeal))),
+               QStringLiteral("Tipo de mano"));
+    showFigure(lblMano_, look::text(state.players.names[static_cast<std::size_t>(state.game.Mano)]),
+               QStringLiteral("Es mano"));
+  } else {
+    for (QLabel* box : {lblCartas_, lblTipo_, lblMano_}) showFigure(box, QString(), QString());
+  }
+}
+
+void TablePanel::setTrickWinner(std::optional<int> seat) {
+  const QColor buttonText = table_->palette().color(QPalette::ButtonText);
+  for (int s = 1; s <= kSeats; ++s) {
+    look::setColours(lblNombre2_[indexOf(s)], std::nullopt, seat == s ? look::kRed : buttonText);
+  }
+}
+
+}  // namespace vantrel

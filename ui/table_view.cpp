@@ -1,0 +1,409 @@
+#include "ui/table_view.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <functional>
+
+#include "engine/game.h"
+#include "engine/trick_rules.h"
+#include "ui/card_art.h"
+#include "ui/card_faces.h"
+#include "ui/card_names.h"
+#include "ui/control_look.h"
+#include "ui/table_layout.h"
+#include "ui/twips.h"
+
+namespace vantrel {
+
+// A card face on the table: a picture that reports a left click. Other buttons pass
+// the press on to the table, where the reveal gesture is looked for.
+class CardPicture final : public QLabel {
+ public:
+  CardPicture(QWidget* parent, std::function<void()> onClick)
+      : QLabel(parent), onClick_(std::move(onClick)) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) {
+      event->accept();
+    } else {
+      event->ignore();
+    }
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+      event->accept();
+      onClick_();
+    } else {
+      event->ignore();
+    }
+  }
+
+ private:
+  std::function<void()> onClick_;
+};
+
+// The outline "Pista" draws over a card of the hand. A child of the card, it is covered by
+// the cards lying over it just as the card is; the row and the name above stay as they are.
+class HintFrame final : public QWidget {
+ public:
+  explicit HintFrame(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("hintFrame"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    constexpr int kWidth = 3;
+    painter.setPen(QPen(look::kYellow, kWidth));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+  }
+};
+
+namespace {
+
+constexpr int kBidButtonTop = 3480;
+constexpr int kContinueWidth = 3615;
+constexpr int kContinueHeight = 555;
+constexpr int kContinueLift = 360;
+// The line on the empty cloth, centred on it.
+constexpr int kStartLineWidth = 4500;
+constexpr int kStartLineHeight = 300;
+
+struct NameLabel {
+  int left;
+  int top;
+  Qt::Alignment align;
+  const char* caption;
+};
+constexpr std::array<NameLabel, kSeats> kNameLabels{{
+    {2985, 4200, Qt::AlignRight, "Jugador"},
+    {120, 1920, Qt::AlignLeft, "Enemigo1"},
+    {2985, 120, Qt::AlignRight, "Enemigo2"},
+    {6480, 1920, Qt::AlignHCenter, "Enemigo3"},
+}};
+
+// The picture of the trump: the As of a suit that is named rather than turned up.
+Card trumpPicture(const DealState& deal) {
+  const bool named = deal.DealTypeThisDeal == DealType::Oros ||
+                     (deal.DealTypeThisDeal == DealType::Subastada && deal.TrumpSuit != Suit::None);
+  return named ? Card{deal.TrumpSuit, kAsStrength} : deal.TurnedUpCard;
+}
+
+// The back pool's element of a computer seat's back: seat s holds s - 2 times m + 1 to
+// s - 1 times m.
+std::size_t backIndex(int seat, int back, int cards) {
+  return static_cast<std::size_t>((seat - 2) * cards + back);
+}
+
+}  // namespace
+
+TableView::TableView(QWidget* table) : QObject(table), table_(table) {
+  buildCloth();
+  buildControls();
+  panel_.emplace(table);
+}
+
+void TableView::buildCloth() {
+  lblTapete_ = look::makeLabel(table_, QStringLiteral("lblTapete"), 0, 0, 7935, 6075);
+  look::setColours(lblTapete_, look::kTableGreen, QColor(Qt::black));
+  look::setSingleBorder(lblTapete_);
+
+  lblTriunfo_ = look::makeLabel(table_, QStringLiteral("lblTriunfo"), 120, 120, 1335, 1695);
+  look::setColours(lblTriunfo_, QColor(Qt::black), QColor(Qt::black));
+  look::setSingleBorder(lblTriunfo_);
+
+  imgTriunfo_ =
+      look::makeLabel(table_, QStringLiteral("imgTriunfo"), 240, 240, kCardWidth, kCardHeight);
+
+  for (std::size_t i = 0; i < kSeats; ++i) {
+    const NameLabel& n = kNameLabels[i];
+    QLabel* label = look::makeLabel(table_, QStringLiteral("lblJugador%1").arg(i), n.left, n.top,
+                                    1335, 255, n.align | Qt::AlignTop);
+    label->setFont(look::boldFont());
+    label->setText(QString::fromUtf8(n.caption));
+    look::setColours(label, look::kTableGreen, std::nullopt);
+    label->hide();
+    lblJugador_[i] = label;
+  }
+
+  auto* pictures = new LazyPictures(table_);
+  for (int i = 0; i < kCardImages; ++i) {
+    auto* card = new CardPicture(table_, [this, i] { emit cardClicked(i); });
+    card->setObjectName(QStringLiteral("imgCarta%1").arg(i));
+    pictures->add(card, [i](qreal dpr) { return CardArt::face(i, dpr); });
+    look::placeTwips(card, 0, 0, kCardWidth, kCardHeight);
+    card->hide();
+    imgCarta_[static_cast<std::size_t>(i)] = card;
+  }
+
+  hintFrame_ = new HintFrame(table_);
+
+  // The template and the pool of backs, drawn once and moved to each deal's places.
+  for (std::size_t i = 0; i < imgTrasera_.size(); ++i) {
+    QLabel* back = look::makeLabel(table_, QStringLiteral("imgTrasera%1").arg(i), 360, 4440,
+                                   kCardWidth, kCardHeight);
+    pictures->add(back, &CardArt::back);
+    back->setAccessibleName(kFaceDownName);
+    back->hide();
+    imgTrasera_[i] = back;
+  }
+}
+
+void TableView::buildControls() {
+  startLine_ = look::makeLabel(table_, QStringLiteral("startLine"), (7935 - kStartLineWidth) / 2,
+                               (6075 - kStartLineHeight) / 2, kStartLineWidth, kStartLineHeight,
+                               Qt::AlignCenter);
+  look::setColours(startLine_, look::kTableGreen, look::kLightGreen);
+  startLine_->setText(QStringLiteral("Juego → Nuevo (F2) para empezar"));
+
+  lblMensaje_ = look::makeLabel(table_, QStringLiteral("lblMensaje"), 2520, 3960, 3015, 255,
+                                Qt::AlignHCenter | Qt::AlignTop);
+  lblMensaje_->setFont(look::boldFont());
+  look::setColours(lblMensaje_, look::kTableGreen, look::kCyan);
+  lblMensaje_->hide();
+
+  for (int i = 0; i <= kMaxCardsPerPlayer; ++i) {
+    auto* button = new QPushButton(QString::number(i), table_);
+    button->setObjectName(QStringLiteral("cmdBazas%1").arg(i));
+    look::placeTwips(button, 2160 + 360 * i, kBidButtonTop, kBidButtonWidth, kBidButtonWidth);
+    button->setAutoDefault(false);
+    button->setAccessibleName(QStringLiteral("Apostar %1").arg(i));
+    button->hide();
+    connect(button, &QPushButton::clicked, this, [this, i] { emit bidClicked(i); });
+    cmdBazas_[static_cast<std::size_t>(i)] = button;
+  }
+  bidButtonPalette_ = cmdBazas_[0]->palette();
+
+  cmdContinuar_ = new QPushButton(table_);
+  cmdContinuar_->setObjectName(QStringLiteral("cmdContinuar"));
+  cmdContinuar_->setAutoDefault(false);
+  look::placeTwips(cmdContinuar_, 0, 0, kContinueWidth, kContinueHeight);
+  cmdContinuar_->hide();
+  connect(cmdContinuar_, &QPushButton::clicked, this, [this] { emit continueClicked(); });
+
+  txtFoco_ = new QLineEdit(table_);
+  txtFoco_->setObjectName(QStringLiteral("txtFoco"));
+  txtFoco_->setMaxLength(1);
+  look::placeTwips(txtFoco_, 6480, 540, 315, 285);
+  txtFoco_->hide();
+}
+
+void TableView::placeContinueButton(int outerHeightTwips) {
+  panel_->clearDealColumns();
+  panel_->setTrickWinner(std::nullopt);
+  const int left = (kTableWidth - kContinueWidth) / 2;
+  const int top = (outerHeightTwips - kContinueHeight) / 2 - kContinueLift;
+  look::placeTwips(cmdContinuar_, left, top, kContinueWidth, kContinueHeight);
+  cmdContinuar_->hide();
+}
+
+void TableView::showNames(const GameState& state) {
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    QLabel* label = lblJugador_[static_cast<std::size_t>(seat - 1)];
+    const QString caption = look::text(state.players.names[static_cast<std::size_t>(seat)]);
+    label->setText(caption);
+    label->setFont(look::fittedFont(look::boldFont(), caption, label->width()));
+  }
+  panel_->showNames(state);
+}
+
+void TableView::render(const GameState& state, const TableDisplay& display) {
+  if (state.players.shown) {
+    for (QLabel* name : lblJugador_) name->show();
+  }
+  panel_->render(state, display);
+  renderCards(state, display);
+  renderTrump(state, display);
+  renderPrompts(state, display);
+}
+
+void TableView::renderCards(const GameState& state, const TableDisplay& display) {
+  const DealState& deal = state.deal;
+  const int m = deal.CardsThisDeal;
+  if (m == 0) return;  // nothing dealt in this run yet
+  for (QLabel* card : imgCarta_) card->hide();
+  hintFrame_->hide();
+  // A face off the table announces nothing: it would read out a computer's hand.
+  const auto place = [this, &display](const Card& card, Twips at, bool seen = true) {
+    const int image = CardImageIndex(card);
+    QLabel* picture = imgCarta_[static_cast<std::size_t>(image)];
+    const bool hinted = display.hintCard == image;
+    picture->move(px(at.left), px(at.top));
+    if (hinted) {
+      hintFrame_->setParent(picture);
+      hintFrame_->setGeometry(picture->rect());
+      hintFrame_->show();
+    }
+    picture->setAccessibleName(seen ? cardName(card) : QString());
+    picture->setAccessibleDescription(hinted ? QStringLiteral("Pista") : QString());
+    picture->show();
+    picture->raise();
+  };
+  // The hands in slot order, later slots in front; a computer's faces wait off the table.
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    const auto s = static_cast<std::size_t>(seat);
+    const bool faceUp = seat == kHumanSeat || deal.HandsRevealed;
+    for (int slot = 1; slot <= m; ++slot) {
+      if (deal.Played[s][static_cast<std::size_t>(slot)]) continue;
+      place(deal.Hands[s][static_cast<std::size_t>(slot)],
+            faceUp ? handFacePosition(seat, slot, m, deal.HandsRevealed) : kOffTable, faceUp);
+    }
+  }
+  // The trick in order of play, over the hands.
+  for (int position = 1; position <= kSeats; ++position) {
+    const Card& card = state.trick.TrickCards[static_cast<std::size_t>(position)];
+    if (card.suit == Suit::None) continue;
+    place(card, trickPlace(seatAtPosition(state.trick.TrickLeader, position)));
+  }
+  for (int seat = 2; seat <= kSeats; ++seat) {
+    for (int back = 1; back <= m; ++back) {
+      imgTrasera_[backIndex(seat, back, m)]->setVisible(
+          deal.BackShown[static_cast<std::size_t>(seat)][static_cast<std::size_t>(back)]);
+    }
+  }
+  keepButtonsOnTop();
+}
+
+void TableView::renderTrump(const GameState& state, const TableDisplay& display) {
+  if (state.deal.CardsThisDeal == 0) return;  // no picture before the first deal
+  const Card picture = trumpPicture(state.deal);
+  if (picture.suit != Suit::None) {
+    imgTriunfo_->setPixmap(CardArt::face(CardImageIndex(picture), table_->devicePixelRatioF()));
+  }
+  const bool shown =
+      (state.deal.TrumpShown || (state.phase == Phase::GameOver && display.rankingOpen)) &&
+      !display.auctionBoxOpen;
+  imgTriunfo_->setVisible(shown);
+  // A hidden trump stays unnamed.
+  imgTriunfo_->setAccessibleName(shown && picture.suit != Suit::None
+                                     ? QStringLiteral("Triunfo: ") + cardName(picture)
+                                     : QString());
+}
+
+void TableView::renderPrompts(const GameState& state, const TableDisplay& display) {
+  // The auction's message is read before the table asks the human for anything.
+  const bool humanTurn = display.humanToAct && !display.auctionBoxOpen;
+  if (state.phase == Phase::Bidding && humanTurn) {
+    const LegalBids bids = legalBids(state);
+    showBidButtons(bids.count, bidButtonsLeft(bids.count), bids.forbidden);
+    for (int k = 0; k <= kMaxCardsPerPlayer; ++k) {
+      QPushButton* button = cmdBazas_[static_cast<std::size_t>(k)];
+      const bool hinted = display.hintBid == k;
+      QPalette palette = bidButtonPalette_;
+      if (hinted) palette.setColor(QPalette::Button, look::kYellow);
+      button->setPalette(palette);
+      QFont font = button->font();
+      font.setBold(hinted);
+      button->setFont(font);
+      button->setAccessibleDescription(hinted ? QStringLiteral("Pista") : QString());
+    }
+    showMessageLine(QStringLiteral("Te toca apostar"));
+  } else {
+    hideBidButtons();
+    if (state.phase == Phase::Playing && humanTurn) {
+      showMessageLine(display.refusedCard ? QStringLiteral("No es una carta válida.")
+                                          : QStringLiteral("Echa una carta"));
+    } else {
+      lblMensaje_->hide();
+    }
+  }
+  startLine_->setVisible(state.phase == Phase::NoGame ||
+                         (state.phase == Phase::GameOver && !display.rankingOpen));
+  if (state.phase == Phase::WaitingForDeal) {
+    cmdContinuar_->setText(look::text(nextDealCaption(state)));
+    if (!cmdContinuar_->isVisible()) {
+      cmdContinuar_->show();
+      cmdContinuar_->raise();
+      PlaceFocusBox(cmdContinuar_);
+    }
+  } else {
+    cmdContinuar_->hide();
+    if (!(state.phase == Phase::Bidding && humanTurn)) txtFoco_->hide();
+  }
+}
+
+void TableView::showMessageLine(const QString& text) {
+  lblMensaje_->setText(text);
+  lblMensaje_->show();
+  lblMensaje_->raise();
+  keepButtonsOnTop();
+}
+
+void TableView::showBidButtons(int count, int firstLeft, std::optional<int> disabled) {
+  const bool wasShown = cmdBazas_[0]->isVisible();
+  for (int k = 0; k <= kMaxCardsPerPlayer; ++k) {
+    QPushButton* button = cmdBazas_[static_cast<std::size_t>(k)];
+    if (k >= count) {
+      button->hide();
+      continue;
+    }
+    look::placeTwips(button, firstLeft + kBidButtonWidth * k, kBidButtonTop, kBidButtonWidth,
+                     kBidButtonWidth);
+    button->setEnabled(disabled != k);
+    button->show();
+    button->raise();
+  }
+  if (count > 0 && !wasShown) PlaceFocusBox(cmdBazas_[0]);
+}
+
+void TableView::hideBidButtons() {
+  for (QPushButton* button : cmdBazas_) button->hide();
+}
+
+void TableView::hidePrompts() {
+  hideBidButtons();
+  txtFoco_->hide();
+  lblMensaje_->hide();
+}
+
+void TableView::layBacks(const GameState& state) {
+  for (std::size_t i = 1; i < imgTrasera_.size(); ++i) imgTrasera_[i]->hide();
+  const DealState& deal = state.deal;
+  const int m = deal.CardsThisDeal;
+  for (int seat = 2; seat <= kSeats; ++seat) {
+    for (int slot = 1; slot <= m; ++slot) {
+      const Twips at = cardBackPosition(seat, slot, m, deal.HandsRevealed);
+      QLabel* back = imgTrasera_[backIndex(seat, slot, m)];
+      back->move(pxPoint(at.left, at.top));
+      back->raise();
+    }
+  }
+}
+
+void TableView::PlaceFocusBox(QWidget* control) {
+  txtFoco_->setGeometry(control->x(), control->y(), 1, 1);
+  txtFoco_->show();
+  txtFoco_->raise();
+  txtFoco_->setFocus();
+}
+
+void TableView::hideFocusBox() {
+  txtFoco_->hide();
+}
+
+void TableView::setTrickWinner(std::optional<int> seat) {
+  panel_->setTrickWinner(seat);
+}
+
+void TableView::showRevealMode() {
+  look::setColours(lblTriunfo_, look::kBrightGreen, std::nullopt);
+}
+
+void TableView::keepButtonsOnTop() {
+  // Buttons and the focus box are windows of their own on the original desktop and so
+  // always lie above the pictures, however often a card is brought to the front.
+  for (QPushButton* button : cmdBazas_) {
+    if (button->isVisible()) button->raise();
+  }
+  if (cmdContinuar_->isVisible()) cmdContinuar_->raise();
+  if (txtFoco_->isVisible()) txtFoco_->raise();
+}
+
+}  // namespace vantrel
