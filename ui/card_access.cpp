@@ -63,6 +63,18 @@ class PlayableCardAccessible final : public QAccessibleWidget {
   PlayableCard* card() const { return static_cast<PlayableCard*>(widget()); }
 };
 
+constexpr int kRingWidth = 4;
+
+// Blue and white, thick and square: nothing like the hint's thin yellow rounded outline,
+// and seen on the faces, the buttons and the cloth alike.
+void paintFocusMark(QPainter& painter, const QRect& area) {
+  const QRectF edge = QRectF(area).adjusted(2, 2, -2, -2);
+  painter.setPen(QPen(QColor(0, 32, 160), kRingWidth));
+  painter.drawRect(edge);
+  painter.setPen(QPen(Qt::white, 2, Qt::DashLine));
+  painter.drawRect(edge);
+}
+
 QAccessibleInterface* gameAccessible(const QString& className, QObject* object) {
   if (className == QLatin1String(PlayableCard::staticMetaObject.className())) {
     return new PlayableCardAccessible(static_cast<PlayableCard*>(object));
@@ -144,16 +156,11 @@ void PlayableCard::keyPressEvent(QKeyEvent* event) {
 void PlayableCard::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (!hasFocus()) return;
-  // Blue and white, thick and square: nothing like the hint's thin yellow rounded
-  // outline, and seen on the faces, the backs and the cloth alike. Cards lying over this
-  // one cover the mark as they cover the card, so it frames the strip that shows.
+  // Cards lying over this one cover the mark as they cover the card, so it frames the
+  // strip that shows; the tint tells the strip from its neighbours'.
   QPainter painter(this);
   painter.fillRect(rect(), QColor(0, 64, 255, 70));
-  const QRectF edge = QRectF(rect()).adjusted(2, 2, -2, -2);
-  painter.setPen(QPen(QColor(0, 32, 160), 4));
-  painter.drawRect(edge);
-  painter.setPen(QPen(Qt::white, 2, Qt::DashLine));
-  painter.drawRect(edge);
+  paintFocusMark(painter, rect());
 }
 
 void PlayableCard::focusInEvent(QFocusEvent* event) {
@@ -164,6 +171,29 @@ void PlayableCard::focusInEvent(QFocusEvent* event) {
 void PlayableCard::focusOutEvent(QFocusEvent* event) {
   QLabel::focusOutEvent(event);
   update();
+}
+
+FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("focusRing"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  hide();
+}
+
+void FocusRing::follow(QWidget* target) {
+  if (target == nullptr || !target->isVisible() || target->parentWidget() != parentWidget()) {
+    hide();
+    return;
+  }
+  constexpr int kOutside = kRingWidth + 1;
+  setGeometry(target->geometry().adjusted(-kOutside, -kOutside, kOutside, kOutside));
+  show();
+  raise();
+}
+
+void FocusRing::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  paintFocusMark(painter, rect());
 }
 
 Announcer::Announcer(QWidget* parent, std::function<bool()> listening)
@@ -186,6 +216,10 @@ void Announcer::announce(const QString& text) {
 
 void nameIfChanged(QWidget& widget, const QString& name) {
   if (widget.accessibleName() != name) widget.setAccessibleName(name);
+}
+
+void describeIfChanged(QWidget& widget, const QString& description) {
+  if (widget.accessibleDescription() != description) widget.setAccessibleDescription(description);
 }
 
 int nextAvailable(const std::vector<bool>& available, int from, int step) {

@@ -52,6 +52,20 @@ class PlayableCard final : public QLabel {
   bool playable_ = false;
 };
 
+// The keyboard mode's mark around a focused button: the cards' blue and white, drawn as a
+// ring just outside the button, over the cloth, under the mouse of nobody.
+class FocusRing final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit FocusRing(QWidget* parent);
+
+  void follow(QWidget* target);  // nullptr hides it
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 // Tells assistive technology of the game's events: each announce() becomes a
 // notification whose name is the text, shown anew so that it is heard even when the same
 // words come twice. Qt 6.4 has no announcement event; a notification appearing is what
@@ -73,6 +87,7 @@ class Announcer final : public QWidget {
 // Gives `widget` that accessible name unless it has it already: Qt tells clients of
 // every setting, changed or not, and a redraw should not make a screen reader talk.
 void nameIfChanged(QWidget& widget, const QString& name);
+void describeIfChanged(QWidget& widget, const QString& description);
 
 // In a row of places some of which are available (enabled bids, cards in the hand): the
 // next available one from `from` going `step` (-1 or 1) places at a time, none past the

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 
 #include "engine/scoring.h"
+#include "ui/announcements.h"
+#include "ui/card_access.h"
 #include "ui/card_art.h"
 #include "ui/config_dialog.h"
 #include "ui/control_look.h"
@@ -50,12 +52,16 @@ frmMain::frmMain(Desktop& desktop, RandomSource& random, ProgramPath program,
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   Form_Load();
   centreOnScreen();
+  installGameAccessibility();
+  QAccessible::installActivationObserver(this);
+  updateKeyboardMode();
 }
 
 // The windows still open would report their closing to a table that is going: they go
 // first, while the table is whole, and what they report is not acted on.
 frmMain::~frmMain() {
   tearingDown_ = true;
+  QAccessible::removeActivationObserver(this);
   controller_.stop();
   qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
 }
@@ -66,6 +72,24 @@ void frmMain::Form_Load() {
   // shown, so the window's own height, menu bar included, stands for it.
   view_->placeContinueButton(kClientHeight + twips(menuBar()->sizeHint().height()));
   settings_ = LoadSettings(program_);
+  constexpr std::string_view kKeyboard[] = {"TECLADO"};
+  keyboardPreference_ = ReadSettings(program_, "PREFERENCIAS", kKeyboard).front() == "S";
+}
+
+void frmMain::setKeyboardPreference(bool on) {
+  keyboardPreference_ = on;
+  updateKeyboardMode();
+}
+
+void frmMain::accessibilityActiveChanged(bool) {
+  updateKeyboardMode();
+}
+
+void frmMain::updateKeyboardMode() {
+  const bool on = keyboardPreference_ || QAccessible::isActive();
+  if (on == view_->keyboardMode()) return;
+  view_->setKeyboardMode(on);
+  if (state().players.shown) redraw();
 }
 
 void frmMain::centreOnScreen() {
@@ -145,12 +169,15 @@ void frmMain::onGameEvent(const GameEvent& event) {
       display_.refusedCard = true;
       break;
     case GameEventKind::GameOver:
+      view_->announce(announcementOf(event, state()));
       showRanking();
       return;
     default:
       break;
   }
   redraw();
+  // The auction's message box says what the winner named.
+  if (event.kind != GameEventKind::TrumpNamed) view_->announce(announcementOf(event, state()));
   // The card just played, or the trick's winner, is seen at once, before the next step.
   if (event.kind == GameEventKind::CardPlayed || event.kind == GameEventKind::TrickWon) {
     if (table_->isVisible()) table_->repaint();

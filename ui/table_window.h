@@ -7,6 +7,7 @@
 //   ui/table_view.h     the controls, drawn from the state
 //   ui/table_inputs.h   clicks, keys and the menu, to the controller
 //   ui/record_keeper.h  the human's record
+#include <QAccessible>
 #include <QMainWindow>
 #include <chrono>
 #include <functional>
@@ -31,7 +32,9 @@ class RecordKeeper;
 class TableInputs;
 class TableView;
 
-class frmMain final : public QMainWindow, public GameListener {
+class frmMain final : public QMainWindow,
+                      public GameListener,
+                      public QAccessible::ActivationObserver {
   Q_OBJECT
 
  public:
@@ -76,6 +79,11 @@ class frmMain final : public QMainWindow, public GameListener {
 
   void onGameEvent(const GameEvent& event) override;
 
+  // "Jugar con el teclado" (TECLADO in PREFERENCIAS); the keyboard mode is also on while
+  // an assistive technology is active.
+  void setKeyboardPreference(bool on);
+  void accessibilityActiveChanged(bool active) override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -86,6 +94,7 @@ class frmMain final : public QMainWindow, public GameListener {
   void showAuctionWinner(const GameEvent& event);
   void showRanking();
   void markPlayedCards();
+  void updateKeyboardMode();
 
   Desktop& desktop_;
   ProgramPath program_;
@@ -96,6 +105,7 @@ class frmMain final : public QMainWindow, public GameListener {
   std::function<void()> quit_;
   TableDisplay display_;
   bool tearingDown_ = false;
+  bool keyboardPreference_ = false;
 
   QWidget* table_ = nullptr;
   TableView* view_ = nullptr;

@@ -98,13 +98,9 @@ void AccessibilityTest::trumpButtonsNamedAndTabbedAsOnScreen() {
 }
 
 void AccessibilityTest::nameBoxesNamedByTheirLabels() {
-  QTemporaryDir folder;
-  const ProgramPath program{folder.path().toStdString() + "/", "vantrel"};
-  SettingsValues settings = LoadSettings(program);
   testing::FakeDesktop desktop;
   QWidget table;
-  frmConfig dialog(
-      desktop, settings, [](const SettingsValues&) {}, &table);
+  frmConfig dialog(desktop, &table);
   // txtNombre index = seat - 1; the rows read Jugador, then the seats in playing order.
   const std::vector<std::pair<int, QString>> rows{
       {0, "Jugador:"}, {3, "Contrario1:"}, {2, "Contrario2:"}, {1, "Contrario3:"}};
