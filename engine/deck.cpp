@@ -26,7 +26,7 @@ Card DrawCard(DealState& deal, RandomSource& random) {
   int n = 0;
   for (int misses = 0;; ++misses) {
     // The product is never negative, so truncation is the floor.
-    n = static_cast<int>(random.uniform() * kDeckSize) + 1;
+    n = static_cast<int>(random.draw() * kDeckSize) + 1;
     if (n >= 1 && n <= kDeckSize && deal.Deck[static_cast<std::size_t>(n)] != 0) break;
     // Retrying on an empty deck would never end. Counting the deck only after many misses
     // in a row keeps the draws cheap: with one card left, a thousand misses come once in

@@ -1,12 +1,14 @@
 #include "engine/game.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
-#include "engine/deck.h"
-#include "engine/hand.h"
 #include "engine/scoring.h"
 #include "engine/trick_rules.h"
 
@@ -17,9 +19,43 @@ namespace {
 // A uniform draw of 1..count from r in [0, 1).
 int drawOneTo(RandomSource& random, int count) {
   // Never negative, so truncation is the floor.
-  const int n = static_cast<int>(random.uniform() * count) + 1;
+  const int n = static_cast<int>(random.draw() * count) + 1;
   return std::clamp(n, 1, count);
 }
+
+// Draws looked at together when a back is hidden: more cost more work when the first hits,
+// which it mostly does.
+constexpr std::size_t kLookAhead = 2;
+
+// A card's place in a sorted hand: the suits in order, each from its strongest card down,
+// 16 places a suit. A hand is then one 64-bit set of places, sorted by reading it in order.
+constexpr int kPlacesPerSuit = 16;
+constexpr int placeOf(Card c) {
+  return (toInt(c.suit) - 1) * kPlacesPerSuit + (kPlacesPerSuit - 1 - c.strength);
+}
+struct Placed {
+  Card card;
+};
+// By card number 1..40, the card's place; by place, the card.
+struct PlaceTables {
+  std::array<std::uint8_t, kDeckSize + 1> placeOfNumber{};
+  std::array<Placed, 4 * kPlacesPerSuit> atPlace{};
+};
+const PlaceTables kPlaces = [] {
+  PlaceTables t;
+  for (int n = 1; n <= kDeckSize; ++n) {
+    const Card card = cardFromNumber(n);
+    const int place = placeOf(card);
+    t.placeOfNumber[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(place);
+    t.atPlace[static_cast<std::size_t>(place)] = Placed{card};
+  }
+  return t;
+}();
+
+// Card numbers as bits: all 40, and the four twos.
+constexpr std::uint64_t kWholeDeck = ((std::uint64_t{1} << kDeckSize) - 1) << 1;
+constexpr std::uint64_t kTwos = (std::uint64_t{1} << 2) | (std::uint64_t{1} << 12) |
+                                (std::uint64_t{1} << 22) | (std::uint64_t{1} << 32);
 
 // The deck must hold every deal: ten each only with the twos, nine each without.
 void checkSchedule(const Schedule& schedule, bool withTwos) {
@@ -78,8 +114,6 @@ void Game::beginGame(const GameSetup& setup) {
   auto& game = state_.game;
   game.options = setup.options;
   game.schedule = setup.schedule;
-  game.mintPartida = setup.mintPartida;
-  game.mbolVerPuntos = false;
 
   // The header, one line per deal and the final totals.
   scoreSheetText_ = keepScoreSheetText_;
@@ -91,9 +125,6 @@ void Game::beginGame(const GameSetup& setup) {
   }
   game.DealPoints.clear();
   game.DealPoints.reserve(static_cast<std::size_t>(game.schedule.mintManos));
-  game.mintMaximo = 0;
-  game.mintMinimo = 0;
-  game.mbolFinito = false;
   // The abandoned deal's cards may stay where they lie; its backs go.
   state_.deal.BackShown = {};
   forgetDeal();
@@ -178,28 +209,29 @@ InputResult Game::nameTrump(int seat, Suit suit) {
   return InputResult::Applied;
 }
 
-InputResult Game::playCard(int seat, int slot) {
+// A card's whole step in one body, the back hidden and the next seat's legal set found
+// included: the step a game takes most, up to forty times a deal.
+[[gnu::flatten]] InputResult Game::playCard(int seat, int slot) {
   const Applying applying(applying_);
   auto& deal = state_.deal;
   auto& trick = state_.trick;
-  if (state_.phase != Phase::Playing || seat != trick.Turn || slot < 1 ||
-      slot > deal.CardsThisDeal || deal.Played[seat][slot]) {
+  // The seat's unplayed slots are those of its hand not yet played.
+  const SlotMask bit = slot >= 1 && slot <= kMaxCardsPerPlayer ? slotBit(slot) : 0;
+  if (state_.phase != Phase::Playing || seat != trick.Turn || (turnSlots_.unplayed & bit) == 0) {
     return InputResult::Ignored;
   }
-  if ((turnSlots_.legal & slotBit(slot)) == 0) {
+  if ((turnSlots_.legal & bit) == 0) {
     tell(GameEventKind::CardRefused, seat, slot);
     return InputResult::Refused;
   }
   record({LoggedInput::Kind::PlayCard, seat, slot});
   const Card card = deal.Hands[seat][slot];
-  trick.TrickCards[deal.TurnPosition] = card;
+  trick.TrickCards[trick.TurnPosition] = card;
   deal.Played[seat][slot] = true;
-  suitSlots_[seat][toInt(card.suit)] &= static_cast<SlotMask>(~slotBit(slot));
-  if (deal.TurnPosition == 1) {
-    trick.LedSuit = card.suit;
-    trick.LedStrength = card.strength;
-  }
-  if (WouldWinTrick(turnTrick_, card)) winningPosition_ = deal.TurnPosition;
+  deal.CardsByTrick[trick.TricksPlayed + 1][seat] = card;
+  suitSlots_[seat][toInt(card.suit)] &= static_cast<SlotMask>(~bit);
+  if (trick.TurnPosition == 1) trick.LedSuit = card.suit;
+  if (WouldWinTrick(turnTrick_, card)) winningPosition_ = trick.TurnPosition;
   if (!state_.table.RevealHands) hideOneBack(seat);
   // The human's card takes the last trick's winner out of red.
   if (seat == kHumanSeat) trick.Highlighted.reset();
@@ -219,7 +251,6 @@ void Game::StartDeal() {
   auto& trick = state_.trick;
 
   const bool withTwos = game.options.usarDoses;
-  RefillDeck(deal, withTwos);
 
   const int d = ++game.CurrentDeal;
   deal.CardsThisDeal = game.schedule.cardsOfDeal(d);
@@ -228,17 +259,52 @@ void Game::StartDeal() {
   const DealType type = deal.DealTypeThisDeal;
   if (d == 1 && scoreSheetText_) writeDealLabels();
 
+  // DrawCard's draws, on the deck kept as bits of card numbers until the deal is dealt.
+  // A draw that misses is followed by another: the cards taken are the numbers that hit,
+  // in order, so they are gathered without a branch on each draw.
+  std::uint64_t deck = withTwos ? kWholeDeck : kWholeDeck & ~kTwos;
+  std::array<int, kDeckSize + 1> taken;  // read only where written
+  const bool drawn = (withTwos && m == 9) || m < 9;
+  const int wanted = kSeats * m + (drawn ? 1 : 0);
+  // Drawing from an empty deck would never end.
+  if (wanted > std::popcount(deck)) throw std::logic_error("DrawCard: the deck is empty");
+  // The numbers made ahead are read where they lie, and taken together once counted.
+  const auto take = [&](double r, int got) {
+    // Never negative, so truncation is the floor.
+    const int n = static_cast<int>(r * kDeckSize) + 1;
+    const std::uint64_t hit = deck >> n & 1;
+    deck ^= hit << n;
+    taken[static_cast<std::size_t>(got)] = n;
+    return got + static_cast<int>(hit);
+  };
+  for (int got = 0; got < wanted;) {
+    const double* ahead = random_.aheadBegin();
+    const std::size_t count = random_.aheadCount();
+    if (count == 0) {
+      got = take(random_.draw(), got);
+      continue;
+    }
+    std::size_t used = 0;
+    for (; used < count && got < wanted; ++used) got = take(ahead[used], got);
+    random_.skip(used);
+  }
+  PerSeat<std::uint64_t> places{};
   for (int seat = 1; seat <= kSeats; ++seat) {
     deal.Bids[seat] = -1;
     deal.TricksWon[seat] = 0;
-    deal.Hands[seat] = {};
     deal.Played[seat] = {};
-    for (int slot = 1; slot <= m; ++slot) deal.Hands[seat][slot] = DrawCard(deal, random_);
+    for (int slot = 1; slot <= m; ++slot) {
+      const int n = taken[static_cast<std::size_t>((seat - 1) * m + slot - 1)];
+      places[seat] |= std::uint64_t{1} << kPlaces.placeOfNumber[static_cast<std::size_t>(n)];
+    }
   }
 
   // The trump card: drawn while cards remain, else the dealer's (still Mano's) last card.
-  const Card trumpCard =
-      (withTwos && m == 9) || m < 9 ? DrawCard(deal, random_) : deal.Hands[game.Mano][m];
+  const Card trumpCard = cardFromNumber(
+      taken[static_cast<std::size_t>(drawn ? kSeats * m : (game.Mano - 1) * m + m - 1)]);
+  deal.Deck = {};
+  for (std::uint64_t rest = deck; rest != 0; rest &= rest - 1)
+    deal.Deck[std::countr_zero(rest)] = 1;
   deal.TurnedUpCard = trumpCard;
   deal.TrumpSuit = trumpCard.suit;
   deal.TrumpStrength = trumpCard.strength;
@@ -253,11 +319,29 @@ void Game::StartDeal() {
   }
   deal.TrumpShown = !noTrumpYet && type != DealType::Ciega;
 
+  // sortSeatHand's order, read from the places: only the human's hand puts its trumps
+  // first, and not in a blind deal.
   for (int seat = 1; seat <= kSeats; ++seat) {
-    sortSeatHand(deal, seat);
-    suitSlots_[seat] = {};
-    for (int slot = 1; slot <= m; ++slot) {
-      suitSlots_[seat][toInt(deal.Hands[seat][slot].suit)] |= slotBit(slot);
+    auto& hand = deal.Hands[seat];
+    SuitSlots& bySuit = suitSlots_[seat];
+    hand = {};
+    bySuit = {};
+    const bool human = seat == kHumanSeat;
+    int slot = 0;
+    const auto take = [&](std::uint64_t rest) {
+      for (; rest != 0; rest &= rest - 1) {
+        const Placed& p = kPlaces.atPlace[static_cast<std::size_t>(std::countr_zero(rest))];
+        hand[++slot] = p.card;
+        bySuit[toInt(p.card.suit)] |= slotBit(slot);
+      }
+    };
+    if (human && type != DealType::Ciega && deal.TrumpSuit != Suit::None) {
+      const std::uint64_t trumps = std::uint64_t{0xFFFF}
+                                   << ((toInt(deal.TrumpSuit) - 1) * kPlacesPerSuit);
+      take(places[seat] & trumps);
+      take(places[seat] & ~trumps);
+    } else {
+      take(places[seat]);
     }
   }
   deal.TricksShown = false;
@@ -266,20 +350,21 @@ void Game::StartDeal() {
   game.Mano = nextSeat(game.Mano);
   trick.TrickLeader = game.Mano;
   trick.TricksPlayed = 0;
+  deal.CardsByTrick = {};
   deal.BidTotal = 0;
   // An abandoned deal may have left a trick open.
   trick.HasPlayed = {};
   cardsOnTable_ = 0;
   trick.TrickCards = {};
   trick.LedSuit = Suit::None;
-  trick.LedStrength = 0;
   trick.Winner = 0;
   deal.HandsRevealed = state_.table.RevealHands;
   deal.BackShown = {};
   backsShown_ = {};
   for (int seat = 2; seat <= kSeats; ++seat) {
-    for (int back = 1; back <= m; ++back) deal.BackShown[seat][back] = !state_.table.RevealHands;
-    backsShown_[seat] = state_.table.RevealHands ? 0 : m;
+    std::fill_n(deal.BackShown[seat].begin() + 1, m, !state_.table.RevealHands);
+    // Slots 1..m.
+    backsShown_[seat] = state_.table.RevealHands ? 0 : static_cast<SlotMask>(slotBit(m + 1) - 2);
   }
   lastTrick_ = {};
   tell(GameEventKind::Dealt);
@@ -304,7 +389,7 @@ void Game::nextBidder() {
   for (int i = 0; i < kSeats; ++i, bidder = nextSeat(bidder)) {
     if (deal.Bids[bidder] != -1) continue;
     deal.Bidder = bidder;
-    deal.TurnPosition = ((bidder - mano) % kSeats + kSeats) % kSeats;
+    deal.BidOrder = ((bidder - mano) % kSeats + kSeats) % kSeats;
     state_.phase = Phase::Bidding;
     tell(GameEventKind::BidRequested, bidder);
     return;
@@ -352,15 +437,16 @@ void Game::startPlay() {
 void Game::nextTurn() {
   auto& deal = state_.deal;
   auto& trick = state_.trick;
-  deal.TurnPosition = cardsOnTable_ + 1;
-  trick.Turn = (trick.Turn - 1 - cardsOnTable_ % kSeats + kSeats) % kSeats + 1;
-  if (deal.TurnPosition == 5) {
+  trick.TurnPosition = cardsOnTable_ + 1;
+  // Turn is the leader here; 0..4 cards on the table.
+  trick.Turn = ((trick.Turn + kSeats - 1 - cardsOnTable_) & (kSeats - 1)) + 1;
+  if (trick.TurnPosition == 5) {
     ResolveTrick();
     return;
   }
   // trickViewOf, with the winning card followed card by card.
-  const Card winning = deal.TurnPosition > 1 ? trick.TrickCards[winningPosition_] : Card{};
-  turnTrick_ = TrickView{winning, deal.TurnPosition, trick.LedSuit, deal.TrumpSuit,
+  const Card winning = trick.TurnPosition > 1 ? trick.TrickCards[winningPosition_] : Card{};
+  turnTrick_ = TrickView{winning, trick.TurnPosition, trick.LedSuit, deal.TrumpSuit,
                          state_.game.options.falloTriunfo};
   turnSlots_ = handSlots(suitSlots_[trick.Turn], deal.Hands[trick.Turn], turnTrick_);
   state_.phase = Phase::Playing;
@@ -369,21 +455,43 @@ void Game::nextTurn() {
 
 // A computer's hand shrinks by a random back, not the one at the card's slot.
 void Game::hideOneBack(int seat) {
-  if (seat == kHumanSeat) return;
-  auto& backs = state_.deal.BackShown[seat];
+  SlotMask& shown = backsShown_[seat];
+  if (seat == kHumanSeat || shown == 0) return;
   const int m = state_.deal.CardsThisDeal;
-  if (backsShown_[seat] == 0) return;
   int back = 0;
-  do {
-    back = drawOneTo(random_, m);
-  } while (!backs[back]);
-  backs[back] = false;
-  --backsShown_[seat];
+  for (;;) {
+    // Draws looked at together among the numbers made ahead: the first whose back is shown
+    // is where drawing one at a time would stop, and only the draws up to it are taken.
+    // Whether a draw hits is as good as random, so no branch asks it draw by draw.
+    if (random_.aheadCount() >= kLookAhead) {
+      const double* r = random_.aheadBegin();
+      std::array<int, kLookAhead> backs{};
+      unsigned hits = 0;
+      for (std::size_t i = 0; i < kLookAhead; ++i) {
+        // drawOneTo's without its clamp: r < 1 never reaches m + 1.
+        backs[i] = static_cast<int>(r[i] * m) + 1;
+        hits |= static_cast<unsigned>(shown >> backs[i] & 1) << i;
+      }
+      if (hits != 0) {
+        const auto first = static_cast<std::size_t>(std::countr_zero(hits));
+        random_.skip(first + 1);
+        back = backs[first];
+        break;
+      }
+      random_.skip(kLookAhead);
+    } else {
+      back = drawOneTo(random_, m);
+      if ((shown & slotBit(back)) != 0) break;
+    }
+  }
+  shown &= static_cast<SlotMask>(~slotBit(back));
+  state_.deal.BackShown[seat][back] = false;
 }
 
 void Game::ResolveTrick() {
   auto& trick = state_.trick;
-  const int position = WinningPosition(trick.TrickCards, state_.deal.TrumpSuit);
+  // WinningPosition's, followed card by card.
+  const int position = winningPosition_;
   int winner = trick.TrickLeader - (position - 1);
   if (winner < 1) winner += kSeats;
   ++state_.deal.TricksWon[winner];
@@ -403,7 +511,6 @@ void Game::ClearTrick() {
   trick.HasPlayed = {};
   cardsOnTable_ = 0;
   trick.LedSuit = Suit::None;
-  trick.LedStrength = 0;
   tell(GameEventKind::TrickCleared);
   if (++trick.TricksPlayed < state_.deal.CardsThisDeal) {
     nextTurn();
@@ -423,30 +530,26 @@ void Game::ScoreDeal() {
     state_.players.scores[seat] += points[seat];
   }
   game.DealPoints.push_back(points);
-  // The sheet's totals are the scores: both start at 0 and add the same points.
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    const int total = state_.players.scores[seat];
-    game.mintMaximo = std::max(game.mintMaximo, total);
-    game.mintMinimo = std::min(game.mintMinimo, total);
-  }
   if (scoreSheetText_) writeScoreLines(points);
-  game.mbolVerPuntos = true;
   state_.deal.BackShown = {};
   backsShown_ = {};
   state_.phase = Phase::DealScored;
   tell(GameEventKind::DealScored);
 }
 
+// The sheet's totals are the scores, so the lines are written from the numbers rather
+// than read back from the text; into the lines' own strings, which keep their room.
 void Game::writeScoreLines(const PerSeat<int>& points) {
   auto& game = state_.game;
   const auto d = static_cast<std::size_t>(game.CurrentDeal);
   if (game.ScoreLines.size() < d + 2) game.ScoreLines.resize(d + 2);
-  const std::string nextLabel = game.CurrentDeal == game.schedule.mintManos
-                                    ? std::string(kLabelWidth, ' ')
-                                    : game.ScoreLines[d + 1].substr(0, kLabelWidth);
-  ScoredLines lines = scoreDealLines(game.ScoreLines[d], nextLabel, points);
-  game.ScoreLines[d] = std::move(lines.entryLine);
-  game.ScoreLines[d + 1] = std::move(lines.totalsLine);
+  PerSeat<int> before{};
+  for (int seat = 1; seat <= kSeats; ++seat)
+    before[seat] = state_.players.scores[seat] - points[seat];
+  std::string& totals = game.ScoreLines[d + 1];
+  const std::string_view nextLabel =
+      game.CurrentDeal == game.schedule.mintManos ? std::string_view{} : std::string_view{totals};
+  writeDealLines(game.ScoreLines[d], totals, nextLabel, before, points);
 }
 
 void Game::finishDeal() {
@@ -456,7 +559,6 @@ void Game::finishDeal() {
     return;
   }
   state_.deal.TrumpShown = false;
-  game.mbolFinito = true;
   state_.phase = Phase::GameOver;
   tell(GameEventKind::GameOver);
 }

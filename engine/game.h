@@ -140,7 +140,7 @@ class Game {
   int winningPosition_ = 0;         // of the cards on the table so far
   int cardsOnTable_ = 0;            // of the trick in play: the seats of HasPlayed
   PerSeat<SuitSlots> suitSlots_{};  // each seat's unplayed slots by suit
-  PerSeat<int> backsShown_{};       // the backs of BackShown still shown, by seat
+  PerSeat<SlotMask> backsShown_{};  // the backs of BackShown still shown, by seat
   bool keepScoreSheetText_ = true;
   bool scoreSheetText_ = true;  // of the game in progress
 };

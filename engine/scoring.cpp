@@ -1,7 +1,9 @@
 #include "engine/scoring.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdlib>
-#include <limits>
 
 #include "engine/utf8_text.h"
 
@@ -9,37 +11,12 @@ namespace vantrel {
 
 namespace {
 
+constexpr auto kLabel = static_cast<std::size_t>(kLabelWidth);
+constexpr auto kColumn = static_cast<std::size_t>(kColumnWidth);
+
 std::string_view trimRight(std::string_view text) {
   const auto end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-}
-
-constexpr long long kIntMax = std::numeric_limits<int>::max();
-constexpr long long kIntMin = std::numeric_limits<int>::min();
-
-// The value of a text's leading number: blanks skipped, an optional sign, then digits.
-// A number beyond the range of int is no number (nullopt).
-std::optional<long long> leadingNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] == ' ') continue;
-    if (text[i] < '0' || text[i] > '9') break;
-    value = value * 10 + (text[i] - '0');
-    if (value > kIntMax + 1) return std::nullopt;
-  }
-  value = negative ? -value : value;
-  if (value > kIntMax || value < kIntMin) return std::nullopt;
-  return value;
-}
-
-std::string signedText(int points) {
-  std::string text = points > 0 ? "+" : "";
-  text += std::to_string(points);
-  return text;
 }
 
 }  // namespace
@@ -81,23 +58,52 @@ int dealPoints(int bid, int tricks, Suit trumpSuit, const RuleOptions& options) 
   return points;
 }
 
-ScoredLines scoreDealLines(const std::string& line, std::string_view nextLabel,
-                           const PerSeat<int>& points) {
-  ScoredLines out;
-  out.entryLine = line.substr(0, kLabelWidth);
-  out.entryLine.resize(kLabelWidth, ' ');
-  out.totalsLine = std::string(nextLabel.substr(0, kLabelWidth));
-  out.totalsLine.resize(kLabelWidth, ' ');
-  const auto before = scoreColumns(line);
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    const auto s = static_cast<std::size_t>(seat);
-    const std::string& total = before[s - 1];
-    const int newTotal = static_cast<int>(leadingNumber(total).value_or(0)) + points[s];
-    out.entryLine += scoreColumn(total + signedText(points[s]));
-    out.totalsLine += scoreColumn(std::to_string(newTotal));
-    out.newTotals[s] = newTotal;
-  }
+ScoredLines scoreDealLines(std::string_view label, std::string_view nextLabel,
+                           const PerSeat<int>& before, const PerSeat<int>& points) {
+  ScoredLines out{std::string(label), {}};
+  writeDealLines(out.entryLine, out.totalsLine, nextLabel, before, points);
   return out;
+}
+
+void writeDealLines(std::string& entryLine, std::string& totalsLine, std::string_view nextLabel,
+                    const PerSeat<int>& before, const PerSeat<int>& points) {
+  using Label = std::array<char, kLabel>;
+  const auto labelOf = [](std::string_view line) {
+    Label label{};
+    label.fill(' ');
+    std::copy_n(line.begin(), std::min(line.size(), kLabel), label.begin());
+    return label;
+  };
+  // Each line is made whole, then assigned: an int and its sign take at most 11
+  // characters, so a column 23 at most.
+  constexpr std::size_t kMostLine = kLabel + kSeats * 24;
+  std::array<char, kMostLine> entryText{};
+  std::array<char, kMostLine> totalsText{};
+  const Label label = labelOf(entryLine);
+  const Label next = labelOf(nextLabel);
+  char* e = std::copy(label.begin(), label.end(), entryText.data());
+  char* t = std::copy(next.begin(), next.end(), totalsText.data());
+  // scoreColumn of a text of ASCII digits and signs: padded to its width, or one space after.
+  const auto pad = [](char* column, char* end) {
+    const auto size = static_cast<std::size_t>(end - column);
+    const std::size_t spaces = size < kColumn ? kColumn - size : 1;
+    return std::fill_n(end, spaces, ' ');
+  };
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    // The points with their sign, "+" for a gain.
+    std::array<char, 12> change{'+'};
+    char* changeEnd = std::to_chars(change.data() + (points[seat] > 0 ? 1 : 0),
+                                    change.data() + change.size(), points[seat])
+                          .ptr;
+    char* column = e;
+    e = std::to_chars(e, entryText.data() + kMostLine, before[seat]).ptr;
+    e = pad(column, std::copy(change.data(), changeEnd, e));
+    column = t;
+    t = pad(column,
+            std::to_chars(t, totalsText.data() + kMostLine, before[seat] + points[seat]).ptr);
+  }
+  entryLine.assign(entryText.data(), e);
+  totalsLine.assign(totalsText.data(), t);
 }
 
 std::string rankingText(const PerSeat<std::string>& names, const PerSeat<int>& scores) {
@@ -128,37 +134,25 @@ std::string rankingText(const PerSeat<std::string>& names, const PerSeat<int>& s
   return text;
 }
 
-std::array<std::string, 4> scoreColumns(const std::string& line) {
-  std::array<std::string, 4> columns;
-  if (utf8Length(line) <= static_cast<std::size_t>(kStandardLineLength)) {
-    for (std::size_t p = 0; p < 4; ++p) {
-      const std::size_t start = kLabelWidth + kColumnWidth * p;
-      columns[p] = std::string(trimRight(utf8Slice(line, start, kColumnWidth)));
-    }
-    return columns;
-  }
-  std::size_t p = 0;
-  std::size_t i = kLabelWidth;
-  while (p < 4 && i < line.size()) {
-    while (i < line.size() && line[i] == ' ') ++i;
-    const std::size_t start = i;
-    while (i < line.size() && line[i] != ' ') ++i;
-    if (i > start) columns[p++] = line.substr(start, i - start);
-  }
-  return columns;
+bool hasScores(const GameProgress& game) {
+  return !game.DealPoints.empty();
 }
 
-ScoreEntry ParseScoreEntry(std::string_view text) {
-  for (std::size_t i = 1; i < text.size(); ++i) {
-    if (text[i] != '+' && text[i] != '-') continue;
-    const auto before = leadingNumber(text.substr(0, i));
-    const auto after = leadingNumber(text.substr(i + 1));
-    if (!before || !after) return {};
-    const long long total = text[i] == '+' ? *before + *after : *before - *after;
-    if (total > kIntMax || total < kIntMin) return {};
-    return ScoreEntry{static_cast<double>(*before), static_cast<int>(total)};
+bool gameFinished(const GameState& state) {
+  return state.phase == Phase::GameOver;
+}
+
+TotalsRange totalsRange(const GameProgress& game) {
+  TotalsRange range;
+  PerSeat<int> totals{};
+  for (const PerSeat<int>& points : game.DealPoints) {
+    for (int seat = 1; seat <= kSeats; ++seat) {
+      totals[seat] += points[seat];
+      range.highest = std::max(range.highest, totals[seat]);
+      range.lowest = std::min(range.lowest, totals[seat]);
+    }
   }
-  return {};
+  return range;
 }
 
 std::vector<std::string> scoreSheetLines(const std::vector<std::string>& scoreLines) {

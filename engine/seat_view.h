@@ -2,6 +2,8 @@
 // What one seat sees of the game: its own hand and what is public (the bids, the trick,
 // the tricks won, the trump). A player decides from this and nothing else; there is no
 // way from here to another seat's hand.
+#include <optional>
+
 #include "engine/game_state.h"
 #include "engine/trick_rules.h"
 
@@ -20,23 +22,34 @@ class SeatView {
   int cards() const { return state_.deal.CardsThisDeal; }
   Card card(int slot) const { return state_.deal.Hands[seat_][slot]; }
   bool played(int slot) const { return state_.deal.Played[seat_][slot]; }
-  HandAnalysis analysis() const { return AnalyseHand(state_, seat_); }
 
   // The deal. The computers bid with the trump even in a blind deal, as the rules say.
   DealType dealType() const { return state_.deal.DealTypeThisDeal; }
   Suit trumpSuit() const { return state_.deal.TrumpSuit; }
-  int turnPosition() const { return state_.deal.TurnPosition; }
+  int bidOrder() const { return state_.deal.BidOrder; }  // 1: the last bidder
   int bidTotal() const { return state_.deal.BidTotal; }
   int bid(int seat) const { return state_.deal.Bids[seat]; }  // -1 until made
   int tricksWon(int seat) const { return state_.deal.TricksWon[seat]; }
   Suit preferredTrump() const { return state_.deal.PreferredTrump[seat_]; }
+  LegalBids legalBids() const { return vantrel::legalBids(state_); }
+
+  // What lies open or has been played in the open: any seat may know it.
+  int dealNumber() const { return state_.game.CurrentDeal; }
+  int mano() const { return state_.game.Mano; }
+  const RuleOptions& options() const { return state_.game.options; }
+  // The trump card the table shows; none while it is hidden or the deal has none yet.
+  std::optional<Card> shownTrump() const {
+    if (!state_.deal.TrumpShown || state_.deal.TrumpSuit == Suit::None) return std::nullopt;
+    return Card{state_.deal.TrumpSuit, state_.deal.TrumpStrength};
+  }
+  int tricksPlayed() const { return state_.trick.TricksPlayed; }
+  int trickLeader() const { return state_.trick.TrickLeader; }
+  // The card `seat` played in trick `number` (from 1); none when it has not played there.
+  Card cardInTrick(int number, int seat) const { return state_.deal.CardsByTrick[number][seat]; }
 
   // The trick.
+  int trickPosition() const { return state_.trick.TurnPosition; }  // 1: the seat leads
   Suit ledSuit() const { return state_.trick.LedSuit; }
-  TrickView trick() const { return trickViewOf(state_); }
-  bool isLegal(const TrickView& trick, const HandAnalysis& analysis, int slot) const {
-    return IsLegalPlay(trick, analysis, card(slot));
-  }
   // The seat's unplayed cards and the legal set of the turn, found once.
   HandSlots handMasks() const { return turnSlots_ ? *turnSlots_ : handSlots(state_, seat_); }
 

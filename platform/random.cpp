@@ -1,6 +1,7 @@
 #include "random.h"
 
 #include <bit>
+#include <chrono>
 
 namespace vantrel {
 
@@ -40,8 +41,9 @@ constexpr std::uint64_t tempered(std::uint64_t y) {
 }  // namespace
 
 // Other processors and compilers get the one plain version (clang will not clone a
-// function the header has already called).
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// function the header has already called). ThreadSanitizer's g++ build crashes in the
+// clones' resolver, which runs before its runtime is set up.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define VANTREL_WIDER_VECTORS __attribute__((target_clones("avx2", "default")))
 #else
 #define VANTREL_WIDER_VECTORS
@@ -53,6 +55,18 @@ SeededRandom::SeededRandom(std::uint64_t seed) : seed_(seed) {
     const std::uint64_t previous = state_[i - 1];
     state_[i] = kInitMultiplier * (previous ^ (previous >> 62)) + i;
   }
+  // The block is used up: the first draw makes the first one.
+  ahead_ = block_.data() + kStateWords;
+  aheadEnd_ = ahead_;
+}
+
+SeededRandom& SeededRandom::operator=(const SeededRandom& other) {
+  state_ = other.state_;
+  block_ = other.block_;
+  seed_ = other.seed_;
+  ahead_ = block_.data() + other.used();
+  aheadEnd_ = block_.data() + kStateWords;
+  return *this;
 }
 
 // The whole state at once, in three runs without wrap-around so that each vectorises; on
@@ -66,7 +80,11 @@ VANTREL_WIDER_VECTORS void SeededRandom::refill() {
   }
   mt[n - 1] = twisted(mt[n - 1], mt[0], mt[kShift - 1]);
   for (std::size_t i = 0; i < n; ++i) block_[i] = fraction(tempered(mt[i]));
-  next_ = 0;
+  ahead_ = block_.data();
+}
+
+std::uint64_t seedFromClock() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 }  // namespace vantrel

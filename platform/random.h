@@ -14,9 +14,13 @@ namespace vantrel {
 class SeededRandom final : public RandomSource {
  public:
   explicit SeededRandom(std::uint64_t seed);
+  // The copy's numbers ahead are its own block's.
+  SeededRandom(const SeededRandom& other) { *this = other; }
+  SeededRandom& operator=(const SeededRandom& other);
+
   double uniform() override {
-    if (next_ == kStateWords) refill();
-    return block_[next_++];
+    if (ahead_ == aheadEnd_) refill();
+    return *ahead_++;
   }
   std::uint64_t seed() const { return seed_; }
 
@@ -29,17 +33,17 @@ class SeededRandom final : public RandomSource {
   }
   // At the same point of the same sequence.
   friend bool operator==(const SeededRandom& a, const SeededRandom& b) {
-    return a.state_ == b.state_ && a.next_ == b.next_ && a.seed_ == b.seed_;
+    return a.state_ == b.state_ && a.used() == b.used() && a.seed_ == b.seed_;
   }
 
  private:
   static constexpr std::size_t kStateWords = 312;
   void refill();
+  std::size_t used() const { return static_cast<std::size_t>(ahead_ - block_.data()); }
 
   std::array<std::uint64_t, kStateWords> state_{};
   std::array<double, kStateWords> block_{};
-  std::size_t next_ = kStateWords;
-  std::uint64_t seed_;
+  std::uint64_t seed_ = 0;
 };
 
 // A seed taken from the clock, for the one seeding at start-up.

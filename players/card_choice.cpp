@@ -39,51 +39,59 @@ int PickCard(const SeatView& view, SlotMask legal, SuitFilter filter, PickMode m
   return chosen;
 }
 
-int PickCard(const SeatView& view, const TrickView& trick, const HandAnalysis& analysis,
-             SuitFilter filter, PickMode mode) {
-  const bool leading = view.turnPosition() == 1;
-  SlotMask legal = 0;
-  for (int slot = 1; slot <= view.cards(); ++slot) {
-    if (!view.played(slot) && (leading || view.isLegal(trick, analysis, slot))) {
-      legal |= slotBit(slot);
-    }
+namespace {
+
+// PickCard over slots that already pass the filter. Which card is better is as good as
+// random, so it is taken without a branch.
+int pickAmong(const SeatView& view, SlotMask slots, PickMode mode) {
+  // Lowest is the highest of the strengths turned round.
+  const Strength sign = mode == PickMode::Highest ? 1 : -1;
+  Strength best = -99;
+  int chosen = -1;
+  for (unsigned rest = slots; rest != 0; rest &= rest - 1) {
+    const int slot = std::countr_zero(rest);
+    const Strength strength = sign * view.card(slot).strength;
+    const bool better = strength > best;
+    chosen = better ? slot : chosen;
+    best = better ? strength : best;
   }
-  return PickCard(view, legal, filter, mode);
+  return chosen;
 }
+
+}  // namespace
 
 int ChooseCard(const SeatView& view) {
   const int seat = view.seat();
   const int bid = view.bid(seat);
   const int won = view.tricksWon(seat);
   const bool needsTricks = won < bid;
-  // The legal set once for the whole choice.
+  // The legal set once for the whole choice; each filter of PickCard is a set of slots:
+  // the trump's, the led suit's, or all but the trump's.
   const HandSlots hand = view.handMasks();
-  const int trumps = std::popcount(hand.trumps);
-  const SuitFilter trump = SuitFilter::only(view.trumpSuit());
-  const auto pick = [&](SuitFilter filter, PickMode mode) {
-    return PickCard(view, hand.legal, filter, mode);
-  };
+  const SlotMask legal = hand.legal;
+  const SlotMask trumps = legal & hand.trumps;
+  const bool holdsTrump = hand.trumps != 0;
+  const bool holdsTwoTrumps = (hand.trumps & (hand.trumps - 1)) != 0;
 
   int chosen = -1;
-  if (view.turnPosition() == 1) {
+  if (view.trickPosition() == 1) {
     if (!needsTricks) {
-      chosen = pick(trumps > 0 ? trump : SuitFilter::anySuit(), PickMode::Lowest);
-    } else if (won == bid - 1 && trumps >= 2) {
-      chosen = pick(trump, PickMode::Lowest);
+      chosen = pickAmong(view, holdsTrump ? trumps : legal, PickMode::Lowest);
+    } else if (won == bid - 1 && holdsTwoTrumps) {
+      chosen = pickAmong(view, trumps, PickMode::Lowest);
     } else {
-      chosen = pick(SuitFilter::anyButTrump(), PickMode::Highest);
-      if (chosen == -1) chosen = pick(SuitFilter::anySuit(), PickMode::Highest);
+      chosen = pickAmong(view, legal & ~hand.trumps, PickMode::Highest);
+      if (chosen == -1) chosen = pickAmong(view, legal, PickMode::Highest);
     }
   } else if (hand.led != 0) {
-    chosen =
-        pick(SuitFilter::only(view.ledSuit()), needsTricks ? PickMode::Highest : PickMode::Lowest);
-  } else if (trumps > 0) {
-    chosen = pick(trump, needsTricks ? PickMode::Lowest : PickMode::Highest);
+    chosen = pickAmong(view, legal & hand.led, needsTricks ? PickMode::Highest : PickMode::Lowest);
+  } else if (holdsTrump) {
+    chosen = pickAmong(view, trumps, needsTricks ? PickMode::Lowest : PickMode::Highest);
   } else {
-    chosen = pick(SuitFilter::anySuit(), needsTricks ? PickMode::Lowest : PickMode::Highest);
+    chosen = pickAmong(view, legal, needsTricks ? PickMode::Lowest : PickMode::Highest);
   }
 
-  if (chosen == -1) chosen = pick(SuitFilter::anySuit(), PickMode::Lowest);
+  if (chosen == -1) chosen = pickAmong(view, legal, PickMode::Lowest);
   return chosen;
 }
 

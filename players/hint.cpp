@@ -3,6 +3,7 @@
 #include "engine/seat_view.h"
 #include "players/card_choice.h"
 #include "players/computer_bidding.h"
+#include "players/difficult_player.h"
 
 namespace vantrel {
 
@@ -19,8 +20,13 @@ GameState seenBy(const GameState& state, int seat) {
   if (!deal.TrumpShown) {
     deal.TrumpSuit = Suit::None;
     deal.TrumpStrength = 0;
-    deal.TurnedUpCard = {};
   }
+  // Oros, an auction and a free deal keep their turned-up card face down; where every
+  // card is dealt it is the dealer's own.
+  const DealType type = deal.DealTypeThisDeal;
+  const bool turnedUpShown = deal.TrumpShown && type != DealType::Oros &&
+                             type != DealType::Subastada && type != DealType::Libre;
+  if (!turnedUpShown) deal.TurnedUpCard = {};
   return seen;
 }
 
@@ -34,6 +40,20 @@ std::optional<int> hintCard(const GameState& state, int seat) {
   if (state.phase != Phase::Playing || state.seatToAct() != seat) return std::nullopt;
   const GameState seen = seenBy(state, seat);
   const int slot = ChooseCard(SeatView(seen, seat));
+  if (slot < 1) return std::nullopt;
+  return slot;
+}
+
+std::optional<int> hintBestBid(const GameState& state, int seat, std::uint64_t gameSeed) {
+  if (state.phase != Phase::Bidding || state.seatToAct() != seat) return std::nullopt;
+  const GameState seen = seenBy(state, seat);
+  return DifficultPlayer(gameSeed).bid(SeatView(seen, seat)).bid;
+}
+
+std::optional<int> hintBestCard(const GameState& state, int seat, std::uint64_t gameSeed) {
+  if (state.phase != Phase::Playing || state.seatToAct() != seat) return std::nullopt;
+  const GameState seen = seenBy(state, seat);
+  const int slot = DifficultPlayer(gameSeed).chooseCard(SeatView(seen, seat));
   if (slot < 1) return std::nullopt;
   return slot;
 }

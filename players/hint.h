@@ -4,6 +4,7 @@
 // the other hands, the undealt cards and a trump not yet shown are blank, so no hint can
 // give away a hidden card. While a blind deal's trump is hidden the strategy counts no
 // trump, as it does in a deal without one.
+#include <cstdint>
 #include <optional>
 
 #include "engine/game_state.h"
@@ -17,5 +18,10 @@ GameState seenBy(const GameState& state, int seat);
 std::optional<int> hintBid(const GameState& state, int seat);
 // The hand slot the strategy would play for `seat`; none unless `seat` is to play.
 std::optional<int> hintCard(const GameState& state, int seat);
+
+// The same from the "Difícil" player, which sees no more than the strategy does. Its
+// search draws from `gameSeed`, the game's, so the advice is the same each time asked.
+std::optional<int> hintBestBid(const GameState& state, int seat, std::uint64_t gameSeed);
+std::optional<int> hintBestCard(const GameState& state, int seat, std::uint64_t gameSeed);
 
 }  // namespace vantrel

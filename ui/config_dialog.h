@@ -36,7 +36,7 @@ class frmConfig final : public QDialog {
 
   // Opens the dialog with `current`, modal to its parent and centred on it, without
   // waiting; OK hands what it decided to `answered`. A way to leave without a game would
-  // hand it nothing; the dialog offers none (Part 3.2).
+  // hand it nothing; the dialog offers none.
   void ask(const SettingsValues& current, std::function<void(std::optional<NewGame>)> answered);
 
  public slots:

@@ -30,17 +30,17 @@ void RecordKeeper::onGameEvent(const GameEvent& event, const GameState& state) {
   }
 }
 
-// The record is read afresh and written as the ranking appears.
+// Added to what the file holds now, so another copy's games are kept.
 void RecordKeeper::save() {
   if (!finished_) return;
   const FinishedGame game = *std::exchange(finished_, std::nullopt);
-  SavePlayerRecord(program_, withGame(LoadPlayerRecord(program_), game.tally, game.result));
+  AddGameToRecord(program_, game.tally, game.result);
 }
 
 void RecordKeeper::gameLeft() {
   save();
   if (tally_.empty()) return;
-  SavePlayerRecord(program_, withGame(LoadPlayerRecord(program_), tally_, std::nullopt));
+  AddGameToRecord(program_, tally_, std::nullopt);
   tally_ = {};
 }
 

@@ -16,6 +16,7 @@
 #include "ui/help_actions.h"
 #include "ui/last_trick.h"
 #include "ui/played_cards.h"
+#include "ui/preferences_dialog.h"
 #include "ui/stats_window.h"
 #include "ui/table_view.h"
 #include "ui/table_window.h"
@@ -84,6 +85,8 @@ void TableInputs::buildMenu() {
   connect(lastTrickItem_, &QAction::triggered, this, [this] { showLastTrick(); });
   connect(addItem(MnuGame_, "Estadísticas", "statisticsItem"), &QAction::triggered, this,
           [this] { showStatistics(); });
+  connect(addItem(MnuGame_, "Preferencias…", "preferencesItem"), &QAction::triggered, this,
+          [this] { showPreferences(); });
   connect(MnuGame_, &QMenu::aboutToShow, this, [this] { updateGameMenu(); });
   updateGameMenu();
 
@@ -292,6 +295,18 @@ bool TableInputs::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QObject::eventFilter(watched, event);
+}
+
+void TableInputs::showPreferences() {
+  if (busy()) return;
+  openHeld([this](auto closed) {
+    PreferencesDialog::openFor(
+        window_.preferences(), &window_,
+        [this, closed = std::move(closed)](std::optional<Preferences> chosen) {
+          if (chosen && !window_.tearingDown()) window_.setPreferences(*chosen);
+          closed();
+        });
+  });
 }
 
 }  // namespace vantrel

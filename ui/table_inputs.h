@@ -37,11 +37,11 @@ class TableInputs final : public QObject {
   // The keyboard mode's keys on the table's controls; false leaves the key to them.
   bool routeKey(QObject* from, const QKeyEvent& key);
 
-  // The table's controls (Parts 1.2 to 1.4).
+  // The table's controls.
   void cmdContinuar_Click();
   void cmdBazas_Click(int bid);
   void imgCarta_Click(int imageIndex);
-  // The menu (Part 1.6).
+  // The menu.
   void MnuNew_Click();
   void MnuCartas_Click();
   void MnuPuntos_Click();
@@ -53,6 +53,7 @@ class TableInputs final : public QObject {
   void undoLastMove();
   void showLastTrick();
   void showStatistics();
+  void showPreferences();
 
   // A window of the flow or of the menu is open: the game's own items wait for it.
   bool busy() const;

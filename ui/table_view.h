@@ -42,7 +42,7 @@ class TableView final : public QObject {
   void renderTrump(const GameState& state, const TableDisplay& display);
   // Clears the prompts while "Nuevo" asks its questions.
   void hidePrompts();
-  // Part 1.2: the continue button centred on the cloth by the outer window's height.
+  // The continue button centred on the cloth by the outer window's height.
   void placeContinueButton(int outerHeightTwips);
   // Puts the focus box on a control: one pixel at its corner, holding the keyboard.
   void PlaceFocusBox(QWidget* control);

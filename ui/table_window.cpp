@@ -54,6 +54,7 @@ frmMain::frmMain(Desktop& desktop, RandomSource& random, ProgramPath program,
   centreOnScreen();
   installGameAccessibility();
   QAccessible::installActivationObserver(this);
+  connect(this, &frmMain::preferencesChanged, this, [this] { updateKeyboardMode(); });
   updateKeyboardMode();
 }
 
@@ -72,13 +73,14 @@ void frmMain::Form_Load() {
   // shown, so the window's own height, menu bar included, stands for it.
   view_->placeContinueButton(kClientHeight + twips(menuBar()->sizeHint().height()));
   settings_ = LoadSettings(program_);
-  constexpr std::string_view kKeyboard[] = {"TECLADO"};
-  keyboardPreference_ = ReadSettings(program_, "PREFERENCIAS", kKeyboard).front() == "S";
+  preferences_ = LoadPreferences(program_);
 }
 
-void frmMain::setKeyboardPreference(bool on) {
-  keyboardPreference_ = on;
-  updateKeyboardMode();
+void frmMain::setPreferences(const Preferences& preferences) {
+  SavePreferences(program_, preferences);
+  if (preferences == preferences_) return;
+  preferences_ = preferences;
+  emit preferencesChanged(preferences_);
 }
 
 void frmMain::accessibilityActiveChanged(bool) {
@@ -86,7 +88,7 @@ void frmMain::accessibilityActiveChanged(bool) {
 }
 
 void frmMain::updateKeyboardMode() {
-  const bool on = keyboardPreference_ || QAccessible::isActive();
+  const bool on = preferences_.keyboard || QAccessible::isActive();
   if (on == view_->keyboardMode()) return;
   view_->setKeyboardMode(on);
   if (state().players.shown) redraw();
@@ -235,7 +237,7 @@ void frmMain::askHumanForTrump() {
   });
 }
 
-// A computer won the auction: its choice is read before the table shows play (Part 1.3).
+// A computer won the auction: its choice is read before the table shows play.
 void frmMain::showAuctionWinner(const GameEvent& event) {
   controller_.hold();
   display_.auctionBoxOpen = true;
@@ -266,15 +268,16 @@ void frmMain::showRanking() {
 
 void frmMain::ShowScoreSheet(std::function<void()> closed) {
   const GameState& s = state();
-  if (!s.game.mbolVerPuntos) {
+  if (!hasScores(s.game)) {
     openMessage("Aún no hay puntuación.", Desktop::Icon::Information, std::move(closed));
     return;
   }
   ScoreSheetData shown;
   shown.lines = scoreSheetLines(s.game.ScoreLines);
-  shown.mintMaximo = s.game.mintMaximo;
-  shown.mintMinimo = s.game.mintMinimo;
-  shown.mbolFinito = s.game.mbolFinito;
+  const TotalsRange range = totalsRange(s.game);
+  shown.mintMaximo = range.highest;
+  shown.mintMinimo = range.lowest;
+  shown.mbolFinito = gameFinished(s);
   for (std::size_t i = 0; i < kSeats; ++i) shown.names[i] = look::text(s.players.names[i + 1]);
   shown.history = ScoreHistory{s.game.schedule.mintManos, s.game.DealPoints};
   auto* sheet = new frmPuntos(std::move(shown), this);

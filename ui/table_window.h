@@ -18,6 +18,7 @@
 #include "platform/desktop.h"
 #include "platform/program_path.h"
 #include "players/computer_player.h"
+#include "settings/preferences.h"
 #include "settings/settings.h"
 #include "ui/game_controller.h"
 #include "ui/table_display.h"
@@ -47,6 +48,9 @@ class frmMain final : public QMainWindow,
   const GameState& state() const { return game_.state(); }
   GameController& controller() { return controller_; }
   const SettingsValues& settingsValues() const { return settings_; }
+  const Preferences& preferences() const { return preferences_; }
+  // "Juego → Preferencias…" chose these: they are saved, and whoever depends on them hears it.
+  void setPreferences(const Preferences& preferences);
   QWidget* table() const { return table_; }  // the client area below the menu bar
   TableView& view() { return *view_; }
   frmConfig& setupDialog();  // created once, hidden afterwards
@@ -65,7 +69,7 @@ class frmMain final : public QMainWindow,
 
   // Puts the focus box on a control: one pixel at its corner, holding the keyboard.
   void PlaceFocusBox(QWidget* control);
-  // Part 1.5: the score sheet, or a box saying there is none yet.
+  // The score sheet, or a box saying there is none yet.
   void ShowScoreSheet(std::function<void()> closed);
   void openMessage(const std::string& text, Desktop::Icon icon, std::function<void()> closed);
 
@@ -79,10 +83,12 @@ class frmMain final : public QMainWindow,
 
   void onGameEvent(const GameEvent& event) override;
 
-  // "Jugar con el teclado" (TECLADO in PREFERENCIAS); the keyboard mode is also on while
-  // an assistive technology is active.
-  void setKeyboardPreference(bool on);
+  // The keyboard mode follows "Jugar con el teclado" and, while one is active, an
+  // assistive technology.
   void accessibilityActiveChanged(bool active) override;
+
+ signals:
+  void preferencesChanged(const Preferences& preferences);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -99,13 +105,13 @@ class frmMain final : public QMainWindow,
   Desktop& desktop_;
   ProgramPath program_;
   SettingsValues settings_;
+  Preferences preferences_;
   ComputerPlayer computer_;
   Game game_;
   GameController controller_;
   std::function<void()> quit_;
   TableDisplay display_;
   bool tearingDown_ = false;
-  bool keyboardPreference_ = false;
 
   QWidget* table_ = nullptr;
   TableView* view_ = nullptr;

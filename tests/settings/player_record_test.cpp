@@ -7,34 +7,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "settings/settings_folder.h"
+
 namespace vantrel {
 namespace {
 
 namespace fs = std::filesystem;
 
-class PlayerRecordFile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vantrel-record-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern + "/";
-    program_ = {folder_, "vantrel"};
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  void write(std::string_view bytes) const {
-    std::ofstream(folder_ + "vantrel.ini", std::ios::binary) << bytes;
-  }
-  std::string read() const {
-    std::ifstream in(folder_ + "vantrel.ini", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-
-  std::string folder_;
-  ProgramPath program_;
-};
+class PlayerRecordFile : public testing::SettingsFolder {};
 
 TEST(PlayerRecord, GamesAndDealsAddUp) {
   PlayerRecord r;

@@ -18,7 +18,7 @@ GAME_KEYS = ["event", "game", "seed", "options", "game_type", "num_cart", "tip_j
 DEAL_KEYS = ["event", "game", "deal", "cards", "type", "dealer", "mano", "trump_card",
              "trump_card_from", "trump", "hands", "bids", "auction", "tricks", "tricks_won",
              "points", "totals", "score_lines"]
-END_KEYS = ["event", "game", "totals", "ranking"]
+END_KEYS = ["event", "game", "totals", "ranking", "score_sheet"]
 AUCTION_KEYS = ["winner", "suit"]
 TRICK_KEYS = ["leader", "plays", "winner"]
 
@@ -35,6 +35,11 @@ def transcript(*args):
     lines = result.stdout.decode("utf-8").split("\n")
     assert lines[-1] == "", "the transcript must end with a newline"
     return [json.loads(line, object_pairs_hook=lambda pairs: dict(pairs)) for line in lines[:-1]]
+
+
+def labelled(cards, kind):
+    """A score-sheet line's label: the cards of a normal deal, else the type's letter."""
+    return (str(int(cards)) if kind == "N" else kind).ljust(3)
 
 
 def next_seat(seat):
@@ -86,7 +91,8 @@ class CommandLine(unittest.TestCase):
             ["extra"], ["--quiet=yes"], ["--transcript", ""],
             # An echoed line break must not split the error; a name may hold none.
             ["--games", "1\n2"], ["--frob\nnicate"], ["--names", "A\nB,C,D,E"],
-            ["--names", "A\tB,C,D,E"],
+            ["--names", "A\tB,C,D,E"], ["--levels", "DNN"], ["--levels", "dnnn"],
+            ["--levels", "DNNX"],
         ]
         for args in cases:
             with self.subTest(args=args):
@@ -97,12 +103,24 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(err.count("\n"), 1, err)
                 self.assertTrue(err.startswith("vantrel-sim: "), err)
 
+    def test_counts_at_the_top_of_the_range_play(self):
+        # Both once wrapped to no chunk of games and ended at once, successfully.
+        for games in ["18446744073709551361", "18446744073709551615"]:
+            with subprocess.Popen([SIM, "--quiet", "--transcript", "-", "--jobs", "1", "--seed", "1",
+                                   "--games", games], stdout=subprocess.PIPE) as sim:
+                try:
+                    first = json.loads(sim.stdout.readline())
+                    self.assertIsNone(sim.poll(), games)
+                finally:
+                    sim.kill()
+            self.assertEqual((first["event"], first["game"]), ("game", 1), games)
+
     def test_help_names_every_option(self):
         result = run_sim("--help")
         self.assertEqual(result.returncode, 0)
         text = result.stdout.decode()
         for option in ["--games", "--seed", "--game-type", "--blocks", "--options", "--names",
-                       "--transcript", "--quiet", "--jobs", "--replay", "--help"]:
+                       "--transcript", "--quiet", "--jobs", "--replay", "--levels", "--help"]:
             self.assertIn(option, text)
 
     def test_summary(self):
@@ -164,7 +182,9 @@ class Transcript(unittest.TestCase):
                 self.assertEqual(2 * event["deals"], len(event["num_cart"]))
                 games += 1
                 totals = [0, 0, 0, 0]
-                deals = event["deals"]
+                sheet = []
+                game_labels = [labelled(event["num_cart"][2 * k:2 * k + 2], kind)
+                               for k, kind in enumerate(event["tip_jug"])]
             elif kind == "deal":
                 self.assertEqual(list(event), DEAL_KEYS)
                 if event["auction"] is not None:
@@ -173,15 +193,18 @@ class Transcript(unittest.TestCase):
                     self.assertEqual(list(trick), TRICK_KEYS)
                 totals = [t + p for t, p in zip(totals, event["points"])]
                 self.assertEqual(event["totals"], totals)
-                lines = event["score_lines"]
-                self.assertEqual(len(lines), max(event["deal"] + 2, deals + 1))
-                totals_line = lines[event["deal"] + 1]
+                # The deal's own line and the totals under it, nothing older.
+                entry, totals_line = event["score_lines"]
+                self.assertEqual(entry[:3], game_labels[event["deal"] - 1])
                 self.assertEqual([int(x) for x in totals_line[3:].split()], totals)
-                if event["deal"] == deals:
-                    self.assertEqual(totals_line[:3], "   ")
+                self.assertEqual(totals_line[:3], (game_labels + ["   "])[event["deal"]])
+                sheet.append(entry)
             else:
                 self.assertEqual(list(event), END_KEYS)
                 self.assertEqual(event["totals"], totals)
+                # The whole sheet: the header, every deal's line as it came, the totals.
+                self.assertEqual(event["score_sheet"][1:], sheet + [totals_line])
+                self.assertTrue(event["score_sheet"][0].startswith("   "))
                 self.assertTrue(event["ranking"].startswith("Fin de partida."))
                 self.assertIn("\r", event["ranking"])
                 self.assertNotIn("\n", event["ranking"])
@@ -191,8 +214,7 @@ class Transcript(unittest.TestCase):
     def test_accented_names_stand_over_their_scores(self):
         names = ["Begoña", "Íñigo", "José", "Lucía"]
         events = transcript("--games", "1", "--seed", "5", "--names", ",".join(names))
-        deals = [e for e in events if e["event"] == "deal"]
-        lines = deals[-1]["score_lines"]
+        lines = events[-1]["score_sheet"]
         self.assertEqual(lines[0], "   " + "".join(n.ljust(9) for n in names))
         self.assertEqual(len(lines[0]), 39)
         for line in lines[1:]:
@@ -251,6 +273,34 @@ class Jobs(unittest.TestCase):
                 result = run_sim(*args)
                 self.assertEqual(result.returncode, 2)
                 self.assertEqual(result.stderr.decode().count("\n"), 1)
+
+
+class Levels(unittest.TestCase):
+    ARGS = ["--games", "8", "--seed", "41", "--game-type", "3", "--options", "SSNS",
+            "--blocks", "Subir,Subasta,Ciega,Libre", "--levels", "DNDN"]
+
+    def test_difficult_seats_play_the_same_games_with_any_jobs_and_in_a_replay(self):
+        runs = [run_sim("--quiet", "--transcript", "-", "--jobs", jobs, *self.ARGS)
+                for jobs in ("1", "2")]
+        self.assertEqual(runs[0].returncode, 0, runs[0].stderr)
+        self.assertEqual(runs[0].stdout, runs[1].stdout)
+        lines = [line for line in runs[0].stdout.decode().splitlines()
+                 if json.loads(line)["game"] == 6]
+        replay = run_sim("--quiet", "--transcript", "-", "--replay", str(json.loads(lines[0])["seed"]),
+                         *self.ARGS[4:])
+        self.assertEqual(replay.returncode, 0, replay.stderr)
+        expected = [line.replace('"game":6,', '"game":1,', 1) for line in lines]
+        self.assertEqual(replay.stdout.decode().splitlines(), expected)
+
+    def test_difficult_seats_play_otherwise_and_show_their_decision_time(self):
+        difficult = run_sim("--transcript", "-", *self.ARGS)
+        normal = run_sim("--transcript", "-", *self.ARGS[:-2])
+        self.assertEqual(difficult.returncode, 0, difficult.stderr)
+        self.assertNotEqual(difficult.stdout, normal.stdout)
+        self.assertRegex(difficult.stderr.decode(),
+                         r"\ndecision time: \d+ decisions, processor ms p50 \d+\.\d\d "
+                         r"p99 \d+\.\d\d max \d+\.\d\d\ndeals per second: \d+\n$")
+        self.assertNotIn("decision time", normal.stderr.decode())
 
 
 class FairPlay(unittest.TestCase):

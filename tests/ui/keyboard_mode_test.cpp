@@ -28,6 +28,12 @@ Schedule threeCardDeals() {
   return testing::scheduleOf("030303", "NNN");
 }
 
+void keyboardOn(TableFixture& t) {
+  Preferences chosen = t.window().preferences();
+  chosen.keyboard = true;
+  t.window().setPreferences(chosen);
+}
+
 void activate(TableFixture& t) {
   QApplication::setActiveWindow(&t.window());
   QVERIFY(QTest::qWaitForWindowActive(&t.window()));
@@ -73,7 +79,7 @@ void KeyboardModeTest::keysDoNothingWithoutThePreference() {
 
 void KeyboardModeTest::enterContinuesAndTheBidsTakeTheFocus() {
   TableFixture t(5);
-  t.window().setKeyboardPreference(true);
+  keyboardOn(t);
   activate(t);
   t.begin(threeCardDeals());
   t.settle();
@@ -107,7 +113,7 @@ void KeyboardModeTest::enterContinuesAndTheBidsTakeTheFocus() {
 
 void KeyboardModeTest::theHandIsPlayedByKeys() {
   TableFixture t(11);
-  t.window().setKeyboardPreference(true);
+  keyboardOn(t);
   activate(t);
   t.begin(threeCardDeals());
   t.settle();
@@ -154,7 +160,7 @@ void KeyboardModeTest::theHandIsPlayedByKeys() {
 
 void KeyboardModeTest::tabGoesFromGroupToGroup() {
   TableFixture t(5);
-  t.window().setKeyboardPreference(true);
+  keyboardOn(t);
   activate(t);
   t.begin(threeCardDeals());
   t.settle();

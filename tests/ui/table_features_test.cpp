@@ -7,11 +7,13 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "engine/scoring.h"
 #include "players/hint.h"
 #include "settings/player_record.h"
 #include "ui/card_names.h"
 #include "ui/control_look.h"
 #include "ui/last_trick.h"
+#include "ui/preferences_dialog.h"
 #include "ui/stats_window.h"
 #include "ui/table_fixture.h"
 #include "ui/table_layout.h"
@@ -64,6 +66,7 @@ class TableFeaturesTest : public QObject {
   void abandonedGameRecordsItsDealsOnly();
   void accessibleNames();
   void clothLineOnlyWithoutAGame();
+  void preferencesAreKeptAndTold();
 };
 
 void TableFeaturesTest::menuItemsAfterTheGameItems() {
@@ -72,13 +75,14 @@ void TableFeaturesTest::menuItemsAfterTheGameItems() {
   QStringList names;
   for (QAction* a : items) names << a->objectName();
   QCOMPARE(names, (QStringList{"MnuNew", "separa", "MnuCartas", "MnuPuntos", "separa2", "hintItem",
-                               "undoItem", "lastTrickItem", "statisticsItem"}));
+                               "undoItem", "lastTrickItem", "statisticsItem", "preferencesItem"}));
   QCOMPARE(action(t, "hintItem")->text(), QStringLiteral("Pista"));
   QCOMPARE(action(t, "hintItem")->shortcut(), QKeySequence(Qt::Key_F3));
   QCOMPARE(action(t, "undoItem")->text(), QStringLiteral("Deshacer"));
   QCOMPARE(action(t, "undoItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
   QCOMPARE(action(t, "lastTrickItem")->text(), QStringLiteral("Última baza"));
   QCOMPARE(action(t, "statisticsItem")->text(), QStringLiteral("Estadísticas"));
+  QCOMPARE(action(t, "preferencesItem")->text(), QStringLiteral("Preferencias…"));
   // Without a game only the record can be looked at.
   QVERIFY(!action(t, "hintItem")->isEnabled());
   QVERIFY(!action(t, "undoItem")->isEnabled());
@@ -257,7 +261,7 @@ void TableFeaturesTest::wholeGameRecordSurvivesARestartAndBorrarResetsIt() {
   const ProgramPath program = t.program();
   t.begin(scheduleOf("010203", "NLO"));
   QCOMPARE(t.playToTheEnd(), 3);
-  QVERIFY(t.state().game.mbolFinito);
+  QVERIFY(gameFinished(t.state()));
   PlayerRecord expected;
   expected.partidas = 1;
   expected.rondas = 3;
@@ -399,6 +403,32 @@ void TableFeaturesTest::clothLineOnlyWithoutAGame() {
   QVERIFY(runUntil([&] { return !t.window().controller().held(); }));
   QCOMPARE(t.state().phase, Phase::GameOver);
   QVERIFY(line->isVisible());
+}
+
+// The window holds the game while it is open; "Aceptar" keeps the choice in the file and
+// tells the table, and a restart reads it back.
+void TableFeaturesTest::preferencesAreKeptAndTold() {
+  TableFixture t(kSeed + 6);
+  QList<Preferences> told;
+  connect(&t.window(), &frmMain::preferencesChanged, this,
+          [&](const Preferences& p) { told << p; });
+  action(t, "preferencesItem")->trigger();
+  auto* dialog = qobject_cast<PreferencesDialog*>(QApplication::activeModalWidget());
+  QVERIFY(dialog);
+  QVERIFY(t.window().controller().held());
+  QCOMPARE(dialog->chosen(), Preferences{});
+  QTest::keyClick(dialog, Qt::Key_Escape);
+  QVERIFY(runUntil([&] { return QApplication::activeModalWidget() == nullptr; }));
+  QVERIFY(!t.window().controller().held());
+  QVERIFY(told.isEmpty());
+
+  Preferences wanted;
+  wanted.level = OpponentLevel::Dificil;
+  wanted.pace = 2;
+  t.window().setPreferences(wanted);
+  QCOMPARE(told, QList<Preferences>{wanted});
+  QCOMPARE(LoadPreferences(t.program()), wanted);
+  QCOMPARE(t.window().preferences(), wanted);
 }
 
 QTEST_MAIN(TableFeaturesTest)

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "engine/scoring.h"
 #include "ui/control_look.h"
 #include "ui/table_fixture.h"
 #include "ui/table_view.h"
@@ -163,7 +164,7 @@ void TableWindowTest::startUpReadsTheSettings() {
   QCOMPARE(t.window().settingsValues().names[1], std::string("Disgusto"));
   QCOMPARE(t.state().table.RevealArmed, true);
   QCOMPARE(t.state().table.RevealHands, false);
-  QCOMPARE(t.state().game.mbolVerPuntos, false);
+  QCOMPARE(hasScores(t.state().game), false);
 }
 
 void TableWindowTest::renamedPlayerShowsInAllThreeLabels() {

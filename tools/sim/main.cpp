@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cinttypes>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <exception>
@@ -21,8 +22,10 @@
 #include "engine/turns.h"
 #include "engine/utf8_text.h"
 #include "headless/deal_record.h"
+#include "headless/timed_player.h"
 #include "platform/random.h"
 #include "players/computer_player.h"
+#include "players/difficult_player.h"
 #include "sim_args.h"
 #include "transcript.h"
 
@@ -36,15 +39,6 @@ constexpr int kExitUsage = 2;
 constexpr double kProgressAfterSeconds = 1.0;
 constexpr double kProgressEverySeconds = 0.25;
 
-// The seed of game `number` (from 1) of a run: the number-th output of splitmix64 started
-// at the run's seed. Each game has a stream of its own, so any thread may play it.
-constexpr std::uint64_t seedOfGame(std::uint64_t runSeed, std::uint64_t number) {
-  std::uint64_t z = runSeed + number * 0x9E3779B97F4A7C15;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
-  return z ^ (z >> 31);
-}
-
 struct SeatStats {
   std::int64_t finalScoreSum = 0;
   std::uint64_t exactBids = 0;
@@ -55,9 +49,12 @@ struct SeatStats {
 struct Tally {
   std::array<SeatStats, kSeats + 1> seats{};
   std::uint64_t deals = 0;
+  // Processor milliseconds of each decision of a "Difícil" seat; only their order varies.
+  std::vector<double> decisionMs;
 
   void add(const Tally& other) {
     deals += other.deals;
+    decisionMs.insert(decisionMs.end(), other.decisionMs.begin(), other.decisionMs.end());
     for (std::size_t s = 1; s <= kSeats; ++s) {
       seats[s].finalScoreSum += other.seats[s].finalScoreSum;
       seats[s].exactBids += other.seats[s].exactBids;
@@ -116,23 +113,68 @@ GameSetup setupOf(const SimConfig& config) {
   return setup;
 }
 
+// runUntilInput with the computer strategy in every seat, seat 1 too, so the deal runs to
+// its end: the same answers handed in as the same inputs, asked of the strategy without a
+// virtual call each, and the whole deal compiled as one body.
+[[gnu::flatten]] void playDeal(Game& game) {
+  ComputerPlayer computer;
+  const GameState& state = game.state();
+  for (;;) {
+    InputResult result = InputResult::Applied;
+    switch (state.phase) {
+      case Phase::Bidding: {
+        const int seat = state.deal.Bidder;
+        const BidChoice choice = computer.bid(SeatView(state, seat));
+        result = game.bid(seat, choice.bid, choice.preferredTrump);
+        break;
+      }
+      case Phase::NamingTrump: {
+        const int seat = state.deal.AuctionWinner;
+        result = game.nameTrump(seat, computer.nameTrump(SeatView(state, seat)));
+        break;
+      }
+      case Phase::Playing: {
+        const int seat = state.trick.Turn;
+        result = game.playCard(seat, computer.chooseCard(SeatView(state, seat, game.turnSlots())));
+        break;
+      }
+      case Phase::TrickComplete:
+      case Phase::DealScored:
+        game.advance();
+        break;
+      default:
+        return;
+    }
+    if (result != InputResult::Applied) throw std::logic_error("the strategy broke a rule");
+  }
+}
+
 // Plays game `number` from its own seed on a game of its own, so that it is the same
 // game whichever thread plays it and whatever was played before; adds it to `tally` and,
-// when `text` is given, its transcript lines to `text`.
-void playGame(const GameSetup& setup, std::uint64_t number, std::uint64_t seed, Tally& tally,
-              std::string* text) {
+// when `transcript` is given, writes the game's lines there. Difícil seats ("D" in
+// `levels`) are asked through runUntilInput; a game of the strategy alone takes the
+// quicker loop, with the same answers.
+void playGame(const GameSetup& setup, const std::string& levels, std::uint64_t number,
+              std::uint64_t seed, Tally& tally, TranscriptWriter* transcript) {
   SeededRandom random(seed);
   Game game(random);
   headless::DealRecord record;
   headless::DealRecorder recorder(game, record);
   // Only a transcript reads what the recorder hears and the score sheet's text.
-  if (text) game.setListener(&recorder);
-  game.keepScoreSheetText(text != nullptr);
-  std::optional<TranscriptWriter> transcript;
-  if (text) transcript.emplace(*text);
+  if (transcript) game.setListener(&recorder);
+  game.keepScoreSheetText(transcript != nullptr);
   // Seat 1 plays by the computer strategy too, so a deal runs to its end without input.
   ComputerPlayer computer;
-  const PerSeat<SeatPlayer*> players{nullptr, &computer, &computer, &computer, &computer};
+  // The searcher draws from the game's seed, never from the game's random source.
+  DifficultPlayer difficult(seed);
+  headless::TimedPlayer<double> timed(difficult, tally.decisionMs);
+  PerSeat<SeatPlayer*> players{nullptr, &computer, &computer, &computer, &computer};
+  bool anyDifficult = false;
+  for (std::size_t s = 1; s <= kSeats; ++s) {
+    if (levels[s - 1] != 'D') continue;
+    players[s] = &timed;
+    anyDifficult = true;
+  }
 
   const GameState& state = game.state();
   game.beginGame(setup);
@@ -141,9 +183,13 @@ void playGame(const GameSetup& setup, std::uint64_t number, std::uint64_t seed, 
     const int dealer = state.game.Mano;
     const int dealBefore = state.game.CurrentDeal;
     const PerSeat<int> before = state.players.scores;
-    record.clear();
+    if (transcript) record.clear();
     game.advance();
-    runUntilInput(game, players);
+    if (anyDifficult) {
+      runUntilInput(game, players);
+    } else {
+      playDeal(game);
+    }
     if (state.game.CurrentDeal != dealBefore + 1 ||
         state.trick.TricksPlayed != state.deal.CardsThisDeal) {
       throw std::logic_error("the engine stopped in the middle of a deal");
@@ -160,13 +206,13 @@ void playGame(const GameSetup& setup, std::uint64_t number, std::uint64_t seed, 
     tally.seats[s].finalScoreSum += totals[s];
     if (totals[s] == best) ++tally.seats[s].gamesWon;
   }
-  if (transcript) transcript->end(number, totals, recorder.ranking());
+  if (transcript) transcript->end(number, state, recorder.ranking());
 }
 
 // A stretch of consecutive games, played by one thread and written in its turn.
 struct Chunk {
   Tally tally;
-  std::string text;
+  TranscriptText text;
   std::string error;  // an internal error stops the run
 };
 
@@ -176,7 +222,13 @@ struct Chunk {
 RunResult run(const SimConfig& config, std::uint64_t seed, std::FILE* transcript) {
   const GameSetup setup = setupOf(config);
   const std::uint64_t perChunk = transcript ? 16 : 256;
-  const std::uint64_t chunks = (config.games + perChunk - 1) / perChunk;
+  // Rounded up without adding first: a count near the top of the range must not wrap.
+  const std::uint64_t chunks = config.games / perChunk + (config.games % perChunk != 0 ? 1 : 0);
+  // The games up to and including chunk `index`.
+  const auto gamesThrough = [&](std::uint64_t index) {
+    const std::uint64_t before = index * perChunk;
+    return config.games - before < perChunk ? config.games : before + perChunk;
+  };
   const std::uint64_t ahead = 4 * static_cast<std::uint64_t>(config.jobs);
 
   std::mutex mutex;
@@ -197,11 +249,14 @@ RunResult run(const SimConfig& config, std::uint64_t seed, std::FILE* transcript
       }
       Chunk chunk;
       const std::uint64_t first = index * perChunk + 1;
-      const std::uint64_t last = std::min(config.games, first + perChunk - 1);
+      const std::uint64_t last = gamesThrough(index);
       try {
-        for (std::uint64_t g = first; g <= last; ++g) {
-          const std::uint64_t gameSeed = config.replay ? *config.replay : seedOfGame(seed, g);
-          playGame(setup, g, gameSeed, chunk.tally, transcript ? &chunk.text : nullptr);
+        TranscriptWriter writer(chunk.text);
+        // Not g <= last: the last game may be the largest count there is.
+        for (std::uint64_t g = first; g - 1 < last; ++g) {
+          const std::uint64_t gameSeed =
+              config.replay ? *config.replay : headless::seedOfGame(seed, g);
+          playGame(setup, config.levels, g, gameSeed, chunk.tally, transcript ? &writer : nullptr);
         }
       } catch (const std::exception& e) {
         chunk.error = e.what();
@@ -231,7 +286,7 @@ RunResult run(const SimConfig& config, std::uint64_t seed, std::FILE* transcript
     } else {
       if (transcript) std::fwrite(chunk.text.data(), 1, chunk.text.size(), transcript);
       result.tally.add(chunk.tally);
-      progress.update(std::min(config.games, (index + 1) * perChunk));
+      progress.update(gamesThrough(index));
     }
     const std::lock_guard lock(mutex);
     written = index + 1;
@@ -275,6 +330,17 @@ void printSummary(std::FILE* out, const SimConfig& config, std::uint64_t seed,
                  utf8PadRight(config.names[static_cast<std::size_t>(seat)], 8).c_str(),
                  static_cast<double>(s.finalScoreSum) / games, exact, s.gamesWon);
   }
+  if (!r.decisionMs.empty()) {
+    std::vector<double> ms = r.decisionMs;
+    std::sort(ms.begin(), ms.end());
+    // Nearest rank.
+    const auto at = [&ms](double share) {
+      const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(ms.size())));
+      return ms[std::clamp<std::size_t>(rank, 1, ms.size()) - 1];
+    };
+    std::fprintf(out, "decision time: %zu decisions, processor ms p50 %.2f p99 %.2f max %.2f\n",
+                 ms.size(), at(0.50), at(0.99), ms.back());
+  }
   const double perSecond = run.seconds > 0 ? static_cast<double>(r.deals) / run.seconds : 0.0;
   std::fprintf(out, "deals per second: %.0f\n", perSecond);
 }
@@ -303,11 +369,9 @@ int main(int argc, char** argv) {
       return kExitFailure;
     }
   }
-  // A large buffer for a file; standard output keeps its own, which must outlive main.
-  std::vector<char> buffer(std::size_t{1} << 20);
-  if (transcriptFile && !toStdout) {
-    std::setvbuf(transcriptFile, buffer.data(), _IOFBF, buffer.size());
-  }
+  // A file is written a chunk of games at a time, straight from the chunk's text: no
+  // buffer to copy it through. Standard output keeps its own.
+  if (transcriptFile && !toStdout) std::setvbuf(transcriptFile, nullptr, _IONBF, 0);
 
   const std::uint64_t seed = config.seed.value_or(seedFromClock());
   RunResult result;
@@ -315,7 +379,6 @@ int main(int argc, char** argv) {
     result = run(config, seed, transcriptFile);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vantrel-sim: internal error: %s\n", e.what());
-    // Closed here: exit would otherwise flush it through the buffer freed on return.
     if (transcriptFile && !toStdout) std::fclose(transcriptFile);
     return kExitFailure;
   }

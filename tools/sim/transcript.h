@@ -1,37 +1,48 @@
 #pragma once
 // The JSON Lines transcript: one object per game start, scored deal and game end,
-// appended line by line to a text that the caller writes out.
+// appended to a text that the caller writes out. A deal's line holds the two score-sheet
+// lines that deal writes; the end's line holds the whole sheet. So a line's length does
+// not grow with the deals before it.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <string_view>
 
 #include "engine/game.h"
 #include "headless/deal_record.h"
 
 namespace vantrel::sim {
 
+// The bytes of a transcript, grown without being cleared first: the writer fills every
+// byte it keeps.
+class TranscriptText {
+ public:
+  const char* data() const { return bytes_.get(); }
+  std::size_t size() const { return size_; }
+  // Where to write at most `most` bytes; setEnd() takes the end of what was written.
+  char* room(std::size_t most);
+  void setEnd(const char* end) { size_ = static_cast<std::size_t>(end - bytes_.get()); }
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
 class TranscriptWriter {
  public:
-  explicit TranscriptWriter(std::string& out) : out_(out) {}
+  explicit TranscriptWriter(TranscriptText& out) : out_(out) {}
 
   // `seed` is the game's own, which --replay takes.
   void game(std::uint64_t game, std::uint64_t seed, const GameSetup& setup, int firstDealer);
   // After the deal is scored; `dealer` is the mano before the deal, `before` the totals.
   void deal(std::uint64_t game, const GameState& state, const headless::DealRecord& record,
             int dealer, const PerSeat<int>& before);
-  void end(std::uint64_t game, const PerSeat<int>& totals, const std::string& ranking);
+  // After the last deal: the totals, the ranking and the whole score sheet.
+  void end(std::uint64_t game, const GameState& state, const std::string& ranking);
 
  private:
-  void key(std::string_view name);  // ,"name": (the comma unless first in the object)
-  void number(std::int64_t n);
-  void unsignedNumber(std::uint64_t n);
-  void text(std::string_view s);
-  void card(const Card& c);
-  void seatArray(const PerSeat<int>& values);
-  void write();
-
-  std::string& out_;
-  std::string line_;
+  TranscriptText& out_;
 };
 
 }  // namespace vantrel::sim
