@@ -1,16 +1,18 @@
 # The two commands a new user needs: `make run` and `make test`.
 BUILD_DIR ?= build
 ASAN_DIR  ?= build-asan
+TSAN_DIR  ?= build-tsan
+ALONE_DIR ?= build-alone
 DIST_DIR  ?= build-dist
 FUZZ_DIR  ?= build-fuzz
 PREFIX    ?= /usr/local
 # Seconds each fuzz harness runs for.
 FUZZ_SECONDS ?= 60
-FUZZERS   := settings score_line
+FUZZERS   := settings
 JOBS      ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: bootstrap configure build run test test-asan bench fuzz deb install clean
+.PHONY: bootstrap configure build run test test-asan sim-tsan alone bench fuzz deb install clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -29,15 +31,32 @@ test: build
 
 # The tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: bootstrap
-	@cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON \
+	  -DVANTREL_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_DIR) -j $(JOBS)
 	@cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# The simulator under ThreadSanitizer, on four threads, with and without a transcript.
+sim-tsan: bootstrap
+	@cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_TSAN=ON \
+	  -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_BENCH=OFF -DVANTREL_PACKAGING=OFF >/dev/null
+	@cmake --build $(TSAN_DIR) -j $(JOBS) --target vantrel-sim
+	@TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/vantrel-sim --games 300 --jobs 4 --quiet
+	@TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/vantrel-sim --games 60 --jobs 4 --quiet \
+	  --transcript /dev/null
+	@echo "sim-tsan: no race found"
+
+# The game and the simulator as a player builds them: only a compiler, CMake and Qt.
+alone:
+	@cmake -S . -B $(ALONE_DIR) -DCMAKE_BUILD_TYPE=Release -DVANTREL_BUILD_TESTS=OFF \
+	  -DVANTREL_BUILD_BENCH=OFF -DVANTREL_PACKAGING=OFF >/dev/null
+	@cmake --build $(ALONE_DIR) -j $(JOBS) --target vantrel vantrel-sim
+
 # What gets installed is built apart from the development build, with Debian's hardening
 # flags and for the prefix it will live under: the game tells an installed copy of
 # itself by that prefix.
-DIST_FLAGS = -DCMAKE_BUILD_TYPE=Release \
+DIST_FLAGS = -DCMAKE_BUILD_TYPE=Release -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
 DIST_TARGETS = vantrel vantrel-sim vantrel_install_data
@@ -90,4 +109,4 @@ fuzz: bootstrap
 	done
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(DIST_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(ALONE_DIR) $(DIST_DIR) $(FUZZ_DIR)

@@ -127,9 +127,14 @@ class TimedApplication final : public QApplication {
   Where where() const {
     if (table == nullptr) return {};
     const vantrel::GameState& s = table->state();
-    return {
-        static_cast<int>(s.phase), s.game.CurrentDeal,   s.deal.TurnPosition, s.deal.Bidder,
-        s.deal.BidTotal,           s.trick.TricksPlayed, s.trick.Turn,        s.deal.CardsThisDeal};
+    return {static_cast<int>(s.phase),
+            s.game.CurrentDeal,
+            s.trick.TurnPosition,
+            s.deal.Bidder,
+            s.deal.BidTotal,
+            s.trick.TricksPlayed,
+            s.trick.Turn,
+            s.deal.CardsThisDeal};
   }
 
   int depth_ = 0;

@@ -78,8 +78,6 @@ void Game::beginGame(const GameSetup& setup) {
   auto& game = state_.game;
   game.options = setup.options;
   game.schedule = setup.schedule;
-  game.mintPartida = setup.mintPartida;
-  game.mbolVerPuntos = false;
 
   // The header, one line per deal and the final totals.
   scoreSheetText_ = keepScoreSheetText_;
@@ -91,9 +89,6 @@ void Game::beginGame(const GameSetup& setup) {
   }
   game.DealPoints.clear();
   game.DealPoints.reserve(static_cast<std::size_t>(game.schedule.mintManos));
-  game.mintMaximo = 0;
-  game.mintMinimo = 0;
-  game.mbolFinito = false;
   // The abandoned deal's cards may stay where they lie; its backs go.
   state_.deal.BackShown = {};
   forgetDeal();
@@ -192,14 +187,11 @@ InputResult Game::playCard(int seat, int slot) {
   }
   record({LoggedInput::Kind::PlayCard, seat, slot});
   const Card card = deal.Hands[seat][slot];
-  trick.TrickCards[deal.TurnPosition] = card;
+  trick.TrickCards[trick.TurnPosition] = card;
   deal.Played[seat][slot] = true;
   suitSlots_[seat][toInt(card.suit)] &= static_cast<SlotMask>(~slotBit(slot));
-  if (deal.TurnPosition == 1) {
-    trick.LedSuit = card.suit;
-    trick.LedStrength = card.strength;
-  }
-  if (WouldWinTrick(turnTrick_, card)) winningPosition_ = deal.TurnPosition;
+  if (trick.TurnPosition == 1) trick.LedSuit = card.suit;
+  if (WouldWinTrick(turnTrick_, card)) winningPosition_ = trick.TurnPosition;
   if (!state_.table.RevealHands) hideOneBack(seat);
   // The human's card takes the last trick's winner out of red.
   if (seat == kHumanSeat) trick.Highlighted.reset();
@@ -276,7 +268,6 @@ void Game::StartDeal() {
   cardsOnTable_ = 0;
   trick.TrickCards = {};
   trick.LedSuit = Suit::None;
-  trick.LedStrength = 0;
   trick.Winner = 0;
   deal.HandsRevealed = state_.table.RevealHands;
   deal.BackShown = {};
@@ -308,7 +299,7 @@ void Game::nextBidder() {
   for (int i = 0; i < kSeats; ++i, bidder = nextSeat(bidder)) {
     if (deal.Bids[bidder] != -1) continue;
     deal.Bidder = bidder;
-    deal.TurnPosition = ((bidder - mano) % kSeats + kSeats) % kSeats;
+    deal.BidOrder = ((bidder - mano) % kSeats + kSeats) % kSeats;
     state_.phase = Phase::Bidding;
     tell(GameEventKind::BidRequested, bidder);
     return;
@@ -356,15 +347,15 @@ void Game::startPlay() {
 void Game::nextTurn() {
   auto& deal = state_.deal;
   auto& trick = state_.trick;
-  deal.TurnPosition = cardsOnTable_ + 1;
+  trick.TurnPosition = cardsOnTable_ + 1;
   trick.Turn = (trick.Turn - 1 - cardsOnTable_ % kSeats + kSeats) % kSeats + 1;
-  if (deal.TurnPosition == 5) {
+  if (trick.TurnPosition == 5) {
     ResolveTrick();
     return;
   }
   // trickViewOf, with the winning card followed card by card.
-  const Card winning = deal.TurnPosition > 1 ? trick.TrickCards[winningPosition_] : Card{};
-  turnTrick_ = TrickView{winning, deal.TurnPosition, trick.LedSuit, deal.TrumpSuit,
+  const Card winning = trick.TurnPosition > 1 ? trick.TrickCards[winningPosition_] : Card{};
+  turnTrick_ = TrickView{winning, trick.TurnPosition, trick.LedSuit, deal.TrumpSuit,
                          state_.game.options.falloTriunfo};
   turnSlots_ = handSlots(suitSlots_[trick.Turn], deal.Hands[trick.Turn], turnTrick_);
   state_.phase = Phase::Playing;
@@ -407,7 +398,6 @@ void Game::ClearTrick() {
   trick.HasPlayed = {};
   cardsOnTable_ = 0;
   trick.LedSuit = Suit::None;
-  trick.LedStrength = 0;
   tell(GameEventKind::TrickCleared);
   if (++trick.TricksPlayed < state_.deal.CardsThisDeal) {
     nextTurn();
@@ -427,14 +417,7 @@ void Game::ScoreDeal() {
     state_.players.scores[seat] += points[seat];
   }
   game.DealPoints.push_back(points);
-  // The sheet's totals are the scores: both start at 0 and add the same points.
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    const int total = state_.players.scores[seat];
-    game.mintMaximo = std::max(game.mintMaximo, total);
-    game.mintMinimo = std::min(game.mintMinimo, total);
-  }
   if (scoreSheetText_) writeScoreLines(points);
-  game.mbolVerPuntos = true;
   state_.deal.BackShown = {};
   backsShown_ = {};
   state_.phase = Phase::DealScored;
@@ -448,7 +431,11 @@ void Game::writeScoreLines(const PerSeat<int>& points) {
   const std::string nextLabel = game.CurrentDeal == game.schedule.mintManos
                                     ? std::string(kLabelWidth, ' ')
                                     : game.ScoreLines[d + 1].substr(0, kLabelWidth);
-  ScoredLines lines = scoreDealLines(game.ScoreLines[d], nextLabel, points);
+  // The sheet's totals are the scores: both start at 0 and add the same points.
+  PerSeat<int> before{};
+  for (int seat = 1; seat <= kSeats; ++seat)
+    before[seat] = state_.players.scores[seat] - points[seat];
+  ScoredLines lines = scoreDealLines(game.ScoreLines[d], nextLabel, before, points);
   game.ScoreLines[d] = std::move(lines.entryLine);
   game.ScoreLines[d + 1] = std::move(lines.totalsLine);
 }
@@ -460,7 +447,6 @@ void Game::finishDeal() {
     return;
   }
   state_.deal.TrumpShown = false;
-  game.mbolFinito = true;
   state_.phase = Phase::GameOver;
   tell(GameEventKind::GameOver);
 }

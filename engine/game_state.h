@@ -64,11 +64,6 @@ struct Schedule {
 
 struct GameProgress {
   Schedule schedule;
-  int mintPartida = 0;
-  int mintMaximo = 0;
-  int mintMinimo = 0;
-  bool mbolFinito = false;
-  bool mbolVerPuntos = false;
   int CurrentDeal = 0;
   int Mano = 0;
   std::vector<std::string> ScoreLines = std::vector<std::string>(kMinScoreLines);
@@ -102,7 +97,8 @@ struct DealState {
   bool TricksShown = false;  // lblHechas show the counts: the bidding is over
   int BidTotal = 0;
   int Bidder = 0;
-  int TurnPosition = 0;
+  // The bidder's place after the mano: 0 the mano, then 3, 2 and 1, the last bidder.
+  int BidOrder = 0;
   int AuctionWinner = 0;
   PerSeat<Suit> PreferredTrump{};  // persists across deals and games
   bool HandsRevealed = false;      // dealt face up: RevealHands takes effect from a new deal
@@ -115,10 +111,10 @@ struct TrickState {
   int Turn = 0;
   int TrickLeader = 0;  // leads the trick until it is cleared; then the winner does
   int TricksPlayed = 0;
+  int TurnPosition = 0;  // of the seat to play in the trick, 1..4; 5 once all have played
   PerSeat<bool> HasPlayed{};
   PerPosition<Card> TrickCards{};
   Suit LedSuit = Suit::None;
-  Strength LedStrength = 0;
   int Winner = 0;                  // of the complete trick, while it lies on the table
   std::optional<int> Highlighted;  // the last winner's name in red
   friend bool operator==(const TrickState&, const TrickState&) = default;

@@ -1,7 +1,7 @@
 #include "engine/scoring.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 #include "engine/utf8_text.h"
 
@@ -12,28 +12,6 @@ namespace {
 std::string_view trimRight(std::string_view text) {
   const auto end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-}
-
-constexpr long long kIntMax = std::numeric_limits<int>::max();
-constexpr long long kIntMin = std::numeric_limits<int>::min();
-
-// The value of a text's leading number: blanks skipped, an optional sign, then digits.
-// A number beyond the range of int is no number (nullopt).
-std::optional<long long> leadingNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] == ' ') continue;
-    if (text[i] < '0' || text[i] > '9') break;
-    value = value * 10 + (text[i] - '0');
-    if (value > kIntMax + 1) return std::nullopt;
-  }
-  value = negative ? -value : value;
-  if (value > kIntMax || value < kIntMin) return std::nullopt;
-  return value;
 }
 
 std::string signedText(int points) {
@@ -81,21 +59,17 @@ int dealPoints(int bid, int tricks, Suit trumpSuit, const RuleOptions& options) 
   return points;
 }
 
-ScoredLines scoreDealLines(const std::string& line, std::string_view nextLabel,
-                           const PerSeat<int>& points) {
+ScoredLines scoreDealLines(std::string_view label, std::string_view nextLabel,
+                           const PerSeat<int>& before, const PerSeat<int>& points) {
   ScoredLines out;
-  out.entryLine = line.substr(0, kLabelWidth);
+  out.entryLine = std::string(label.substr(0, kLabelWidth));
   out.entryLine.resize(kLabelWidth, ' ');
   out.totalsLine = std::string(nextLabel.substr(0, kLabelWidth));
   out.totalsLine.resize(kLabelWidth, ' ');
-  const auto before = scoreColumns(line);
   for (int seat = 1; seat <= kSeats; ++seat) {
-    const auto s = static_cast<std::size_t>(seat);
-    const std::string& total = before[s - 1];
-    const int newTotal = static_cast<int>(leadingNumber(total).value_or(0)) + points[s];
-    out.entryLine += scoreColumn(total + signedText(points[s]));
-    out.totalsLine += scoreColumn(std::to_string(newTotal));
-    out.newTotals[s] = newTotal;
+    const int total = before[seat];
+    out.entryLine += scoreColumn(std::to_string(total) + signedText(points[seat]));
+    out.totalsLine += scoreColumn(std::to_string(total + points[seat]));
   }
   return out;
 }
@@ -128,37 +102,25 @@ std::string rankingText(const PerSeat<std::string>& names, const PerSeat<int>& s
   return text;
 }
 
-std::array<std::string, 4> scoreColumns(const std::string& line) {
-  std::array<std::string, 4> columns;
-  if (utf8Length(line) <= static_cast<std::size_t>(kStandardLineLength)) {
-    for (std::size_t p = 0; p < 4; ++p) {
-      const std::size_t start = kLabelWidth + kColumnWidth * p;
-      columns[p] = std::string(trimRight(utf8Slice(line, start, kColumnWidth)));
-    }
-    return columns;
-  }
-  std::size_t p = 0;
-  std::size_t i = kLabelWidth;
-  while (p < 4 && i < line.size()) {
-    while (i < line.size() && line[i] == ' ') ++i;
-    const std::size_t start = i;
-    while (i < line.size() && line[i] != ' ') ++i;
-    if (i > start) columns[p++] = line.substr(start, i - start);
-  }
-  return columns;
+bool hasScores(const GameProgress& game) {
+  return !game.DealPoints.empty();
 }
 
-ScoreEntry ParseScoreEntry(std::string_view text) {
-  for (std::size_t i = 1; i < text.size(); ++i) {
-    if (text[i] != '+' && text[i] != '-') continue;
-    const auto before = leadingNumber(text.substr(0, i));
-    const auto after = leadingNumber(text.substr(i + 1));
-    if (!before || !after) return {};
-    const long long total = text[i] == '+' ? *before + *after : *before - *after;
-    if (total > kIntMax || total < kIntMin) return {};
-    return ScoreEntry{static_cast<double>(*before), static_cast<int>(total)};
+bool gameFinished(const GameState& state) {
+  return state.phase == Phase::GameOver;
+}
+
+TotalsRange totalsRange(const GameProgress& game) {
+  TotalsRange range;
+  PerSeat<int> totals{};
+  for (const PerSeat<int>& points : game.DealPoints) {
+    for (int seat = 1; seat <= kSeats; ++seat) {
+      totals[seat] += points[seat];
+      range.highest = std::max(range.highest, totals[seat]);
+      range.lowest = std::min(range.lowest, totals[seat]);
+    }
   }
-  return {};
+  return range;
 }
 
 std::vector<std::string> scoreSheetLines(const std::vector<std::string>& scoreLines) {

@@ -20,23 +20,19 @@ class SeatView {
   int cards() const { return state_.deal.CardsThisDeal; }
   Card card(int slot) const { return state_.deal.Hands[seat_][slot]; }
   bool played(int slot) const { return state_.deal.Played[seat_][slot]; }
-  HandAnalysis analysis() const { return AnalyseHand(state_, seat_); }
 
   // The deal. The computers bid with the trump even in a blind deal, as the rules say.
   DealType dealType() const { return state_.deal.DealTypeThisDeal; }
   Suit trumpSuit() const { return state_.deal.TrumpSuit; }
-  int turnPosition() const { return state_.deal.TurnPosition; }
+  int bidOrder() const { return state_.deal.BidOrder; }  // 1: the last bidder
   int bidTotal() const { return state_.deal.BidTotal; }
   int bid(int seat) const { return state_.deal.Bids[seat]; }  // -1 until made
   int tricksWon(int seat) const { return state_.deal.TricksWon[seat]; }
   Suit preferredTrump() const { return state_.deal.PreferredTrump[seat_]; }
 
   // The trick.
+  int trickPosition() const { return state_.trick.TurnPosition; }  // 1: the seat leads
   Suit ledSuit() const { return state_.trick.LedSuit; }
-  TrickView trick() const { return trickViewOf(state_); }
-  bool isLegal(const TrickView& trick, const HandAnalysis& analysis, int slot) const {
-    return IsLegalPlay(trick, analysis, card(slot));
-  }
   // The seat's unplayed cards and the legal set of the turn, found once.
   HandSlots handMasks() const { return turnSlots_ ? *turnSlots_ : handSlots(state_, seat_); }
 

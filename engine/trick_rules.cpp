@@ -66,7 +66,7 @@ bool IsLegalPlay(const TrickView& trick, const HandAnalysis& a, Card candidate) 
 }
 
 TrickView trickViewOf(const GameState& state) {
-  const int position = state.deal.TurnPosition;
+  const int position = state.trick.TurnPosition;
   const auto& cards = state.trick.TrickCards;
   const Card winning =
       position > 1 ? cards[winningPositionUpTo(cards, position - 1, state.deal.TrumpSuit)] : Card{};
@@ -127,7 +127,7 @@ HandSlots handSlots(const GameState& state, int seat) {
 
 bool IsLegalPlay(const GameState& state, int seat, int slot) {
   if (slot < 1 || slot > state.deal.CardsThisDeal || state.deal.Played[seat][slot]) return false;
-  if (state.deal.TurnPosition == 1) return true;  // a lead needs no analysis
+  if (state.trick.TurnPosition == 1) return true;  // a lead needs no analysis
   return (handSlots(state, seat).legal & slotBit(slot)) != 0;
 }
 
@@ -149,7 +149,7 @@ LegalBids legalBids(const GameState& state) {
   const int count = deal.DealTypeThisDeal == DealType::Nula ? 1 : deal.CardsThisDeal + 1;
   std::optional<int> forbidden;
   // The last bidder may not bring the bids to the number of tricks.
-  if (deal.CardsThisDeal >= deal.BidTotal && deal.TurnPosition == 1 &&
+  if (deal.CardsThisDeal >= deal.BidTotal && deal.BidOrder == 1 &&
       deal.CardsThisDeal - deal.BidTotal < count) {
     forbidden = deal.CardsThisDeal - deal.BidTotal;
   }

@@ -1,5 +1,7 @@
 // The settings file as any bytes at all, then a start and a write of one key:
 // - loading never fails, and its text is valid UTF-8 that reads back whole;
+// - text made UTF-16 without a mark, or with CR line ends, reads as the text itself;
+// - a file of ordinary text stays writable through a start;
 // - a file said to be exact encodes back to the same bytes (Windows-1252: to the same text);
 // - a written value reads back, before and after the text is parsed again;
 // - every line that is not ours is unchanged;
@@ -125,13 +127,90 @@ void start(IniText& text) {
   }
 }
 
+// The forms a file may be turned into before it is read; most bytes leave it as it is,
+// so that the seeds written as files stay what they are.
+enum class Form { AsIs, Utf16Little, Utf16Big, CarriageReturns };
+
+Form formOf(std::uint8_t byte) {
+  switch (byte) {
+    case 253:
+      return Form::Utf16Little;
+    case 254:
+      return Form::Utf16Big;
+    case 255:
+      return Form::CarriageReturns;
+    default:
+      return Form::AsIs;
+  }
+}
+
+// The text (valid UTF-8) as UTF-16 without a mark, and whether every character is Latin-1
+// and not NUL, which is the text the reader must recognise.
+std::string bareUtf16(const std::string& utf8, bool bigEndian, bool& latin1) {
+  const std::string marked = vantrel::encodeText(
+      utf8, bigEndian ? vantrel::TextEncoding::Utf16Be : vantrel::TextEncoding::Utf16Le);
+  const std::string units = marked.substr(2);
+  latin1 = !units.empty();
+  for (std::size_t i = 0; i < units.size(); i += 2) {
+    const char high = units[bigEndian ? i : i + 1];
+    const char low = units[bigEndian ? i + 1 : i];
+    latin1 = latin1 && high == '\0' && low != '\0';
+  }
+  return units;
+}
+
+void checkUtf16(const std::string& source, bool bigEndian) {
+  bool latin1 = false;
+  const std::string bytes = bareUtf16(source, bigEndian, latin1);
+  const vantrel::TextEncoding form =
+      bigEndian ? vantrel::TextEncoding::Utf16BeBare : vantrel::TextEncoding::Utf16LeBare;
+  const vantrel::DecodedText decoded = vantrel::decodeText(bytes);
+  if (latin1) check(decoded.encoding == form && decoded.exact);
+  if (decoded.encoding == form && decoded.exact) {
+    check(decoded.utf8 == source);
+    check(vantrel::encodeText(decoded.utf8, form) == bytes);
+  }
+}
+
+// UTF-16 without a mark has NULs in it; every other encoding is written back whatever the
+// game adds.
+bool isOrdinaryEncoding(vantrel::TextEncoding encoding) {
+  return encoding != vantrel::TextEncoding::Utf16LeBare &&
+         encoding != vantrel::TextEncoding::Utf16BeBare;
+}
+
+// Every LF and CR LF made a lone CR: the same lines, each ending in CR.
+void checkCarriageReturns(const std::string& source) {
+  if (source.find('\r') != std::string::npos) return;
+  std::string old = source;
+  for (char& c : old) c = c == '\n' ? '\r' : c;
+  const IniText lf(source);
+  const IniText cr(old);
+  check(lf.lines().size() == cr.lines().size());
+  for (std::size_t i = 0; i < lf.lines().size(); ++i) {
+    check(lf.lines()[i].content == cr.lines()[i].content);
+    check(cr.lines()[i].ending == (lf.lines()[i].ending.empty() ? "" : "\r"));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
   const Key& key = kKeys[in.ConsumeIntegralInRange<std::size_t>(0, kKeys.size() - 1)];
+  const Form form = formOf(in.ConsumeIntegral<std::uint8_t>());
   const std::string value = in.ConsumeRandomLengthString(300);
-  const std::string file = in.ConsumeRemainingBytesAsString();
+  std::string file = in.ConsumeRemainingBytesAsString();
+  if (form != Form::AsIs && vantrel::isValidUtf8(file)) {
+    if (form == Form::CarriageReturns) {
+      checkCarriageReturns(file);
+      for (char& c : file) c = c == '\n' ? '\r' : c;
+    } else {
+      checkUtf16(file, form == Form::Utf16Big);
+      bool latin1 = false;
+      file = bareUtf16(file, form == Form::Utf16Big, latin1);
+    }
+  }
 
   const vantrel::DecodedText decoded = vantrel::decodeText(file);
   check(vantrel::isValidUtf8(decoded.utf8));
@@ -144,9 +223,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
+  // A file of ordinary text that may be written stays writable through a start; its bytes
+  // then read back as the same text in the same encoding.
+  const bool ordinary =
+      decoded.exact && file.find('\0') == std::string::npos && isOrdinaryEncoding(decoded.encoding);
   IniText text(decoded.utf8);
   check(text.text() == decoded.utf8);
   start(text);
+  if (ordinary) check(vantrel::encodeExactly(text.text(), decoded.encoding).has_value());
   {
     IniText again(text.text());
     start(again);

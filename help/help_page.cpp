@@ -97,9 +97,9 @@ HelpPageResult WriteHelpPage(const std::string& folder, const std::string& baseN
                        p.style == Style::Heading, p.style == Style::ShortBreak);
   }
   file << "</td></tr></table></center></div></body></html>" << kEol;
-  // Whole or not at all, and only over a regular file: a pipe, a device or a folder in
-  // the page's place is left alone and reported, never opened.
-  result.written = ReplaceFile(result.path, file.str(), Permissions::Fresh);
+  // Whole or not at all. The page is ours: a link in its place is replaced, never written
+  // through; a pipe, a device or a folder there is left alone and reported, never opened.
+  result.written = ReplaceFile(result.path, file.str(), Permissions::Fresh, Links::Replace);
   return result;
 }
 

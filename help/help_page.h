@@ -16,7 +16,8 @@ struct HelpPageResult {
 std::string HelpPagePath(const std::string& folder, const std::string& baseName);
 
 // Replaces the page, read-only or not, with the full rules in UTF-8 and CR LF lines,
-// through a temporary file renamed over it. Only a regular file (or nothing) is replaced.
+// through a temporary file renamed over it. Only a regular file, a link (itself, never what
+// it names) or nothing is replaced.
 HelpPageResult WriteHelpPage(const std::string& folder, const std::string& baseName);
 
 // One paragraph as one line: trimmed text, then "<br>" (short break) or "<br><br>", the

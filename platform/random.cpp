@@ -1,6 +1,7 @@
 #include "random.h"
 
 #include <bit>
+#include <chrono>
 
 namespace vantrel {
 
@@ -40,8 +41,9 @@ constexpr std::uint64_t tempered(std::uint64_t y) {
 }  // namespace
 
 // Other processors and compilers get the one plain version (clang will not clone a
-// function the header has already called).
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// function the header has already called). ThreadSanitizer's g++ build crashes in the
+// clones' resolver, which runs before its runtime is set up.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define VANTREL_WIDER_VECTORS __attribute__((target_clones("avx2", "default")))
 #else
 #define VANTREL_WIDER_VECTORS
@@ -67,6 +69,10 @@ VANTREL_WIDER_VECTORS void SeededRandom::refill() {
   mt[n - 1] = twisted(mt[n - 1], mt[0], mt[kShift - 1]);
   for (std::size_t i = 0; i < n; ++i) block_[i] = fraction(tempered(mt[i]));
   next_ = 0;
+}
+
+std::uint64_t seedFromClock() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 #include "platform/safe_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,11 +50,14 @@ struct Target {
 
 // Where a replacement goes: a regular file, or nothing at all (a dangling link is refused,
 // since writing through it would create a file somewhere unexpected).
-std::optional<Target> replaceTarget(const std::string& path) {
+std::optional<Target> replaceTarget(const std::string& path, Links links) {
   std::error_code ec;
   const fs::file_status link = fs::symlink_status(path, ec);
   if (link.type() == fs::file_type::not_found) return Target{path, std::nullopt};
   if (ec) return std::nullopt;
+  if (link.type() == fs::file_type::symlink && links == Links::Replace) {
+    return Target{path, std::nullopt};
+  }
   fs::path resolved = path;
   if (link.type() == fs::file_type::symlink) {
     resolved = fs::canonical(path, ec);
@@ -76,13 +80,52 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+std::string temporaryPrefix(const fs::path& target) {
+  return "." + target.filename().string() + ".tmp-";
+}
+
+// "<pid>-<n>" after the prefix: the process that made the file, if it is one of ours.
+std::optional<pid_t> makerOf(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return std::nullopt;
+  name.remove_prefix(prefix.size());
+  const std::size_t dash = name.find('-');
+  const auto digits = [](std::string_view s) {
+    return !s.empty() && s.size() <= 18 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (dash == std::string_view::npos || !digits(name.substr(0, dash)) ||
+      !digits(name.substr(dash + 1))) {
+    return std::nullopt;
+  }
+  long long pid = 0;
+  for (const char c : name.substr(0, dash)) pid = pid * 10 + (c - '0');
+  if (pid <= 0 || pid != static_cast<pid_t>(pid)) return std::nullopt;
+  return static_cast<pid_t>(pid);
+}
+
+// A save killed between making its temporary file and renaming it leaves the file behind;
+// nothing else would ever remove it. One whose process still runs is being written now.
+void removeDeadTemporaries(const fs::path& target) {
+  const std::string prefix = temporaryPrefix(target);
+  const fs::path folder = target.parent_path().empty() ? "." : target.parent_path();
+  std::error_code ec;
+  fs::directory_iterator entries(folder, ec);
+  for (; !ec && entries != fs::directory_iterator(); entries.increment(ec)) {
+    const std::string name = entries->path().filename().string();
+    const std::optional<pid_t> maker = makerOf(name, prefix);
+    if (!maker || *maker == ::getpid()) continue;
+    struct stat st {};
+    if (::lstat(entries->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::kill(*maker, 0) != 0 && errno == ESRCH) ::unlink(entries->path().c_str());
+  }
+}
+
 // A name no other save (of this or another process) is using at the same moment.
 Descriptor createTemporary(const fs::path& target, mode_t mode, std::string& name) {
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = (target.parent_path() /
-            ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-             std::to_string(counter.fetch_add(1))))
+    name = (target.parent_path() / (temporaryPrefix(target) + std::to_string(::getpid()) + "-" +
+                                    std::to_string(counter.fetch_add(1))))
                .string();
     Descriptor fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (fd.valid() || errno != EEXIST) return fd;
@@ -136,9 +179,11 @@ FileBytes ReadRegularFile(const std::string& path, std::size_t maxBytes) {
   return out;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes, Permissions permissions) {
-  std::optional<Target> target = replaceTarget(path);
+bool ReplaceFile(const std::string& path, std::string_view bytes, Permissions permissions,
+                 Links links) {
+  std::optional<Target> target = replaceTarget(path, links);
   if (!target) return false;
+  removeDeadTemporaries(target->path);
   if (permissions == Permissions::Fresh) target->mode.reset();
   std::string temporary;
   // A new file gets the usual permissions (the umask applies); an old one keeps its own.

@@ -26,10 +26,16 @@ enum class Permissions {
   Fresh,  // the usual permissions of a new file (a page we make ourselves)
 };
 
-// Replaces a regular file (a link's target) or creates a missing one: the bytes go to a
-// temporary file in the same folder, flushed, and renamed over it. False when nothing was
-// changed; the old file is then exactly as it was.
+enum class Links {
+  Follow,   // a link is the player's choice: the file it names is replaced, the link kept
+  Replace,  // the file is the game's own: a link in its place is replaced, never followed
+};
+
+// Replaces a regular file or creates a missing one: the bytes go to a temporary file in
+// the same folder, flushed, and renamed over it. False when nothing was changed; the old
+// file is then exactly as it was. Temporary files that saves of processes no longer running
+// left beside the file are removed on the way.
 bool ReplaceFile(const std::string& path, std::string_view bytes,
-                 Permissions permissions = Permissions::Kept);
+                 Permissions permissions = Permissions::Kept, Links links = Links::Follow);
 
 }  // namespace vantrel

@@ -39,18 +39,6 @@ int PickCard(const SeatView& view, SlotMask legal, SuitFilter filter, PickMode m
   return chosen;
 }
 
-int PickCard(const SeatView& view, const TrickView& trick, const HandAnalysis& analysis,
-             SuitFilter filter, PickMode mode) {
-  const bool leading = view.turnPosition() == 1;
-  SlotMask legal = 0;
-  for (int slot = 1; slot <= view.cards(); ++slot) {
-    if (!view.played(slot) && (leading || view.isLegal(trick, analysis, slot))) {
-      legal |= slotBit(slot);
-    }
-  }
-  return PickCard(view, legal, filter, mode);
-}
-
 int ChooseCard(const SeatView& view) {
   const int seat = view.seat();
   const int bid = view.bid(seat);
@@ -65,7 +53,7 @@ int ChooseCard(const SeatView& view) {
   };
 
   int chosen = -1;
-  if (view.turnPosition() == 1) {
+  if (view.trickPosition() == 1) {
     if (!needsTricks) {
       chosen = pick(trumps > 0 ? trump : SuitFilter::anySuit(), PickMode::Lowest);
     } else if (won == bid - 1 && trumps >= 2) {

@@ -18,12 +18,8 @@ struct SuitFilter {
 
 enum class PickMode : std::uint8_t { Highest, Lowest };
 
-// The unplayed card of the seat that passes the filter and is legal (or any, when the
-// seat leads), with the highest or lowest Strength; the earlier slot wins ties. -1 when
-// none qualifies.
-int PickCard(const SeatView& view, const TrickView& trick, const HandAnalysis& analysis,
-             SuitFilter filter, PickMode mode);
-// The same among the slots of `legal`, the legal set of the turn.
+// Among the slots of `legal`, the legal set of the turn, the card that passes the filter
+// with the highest or lowest Strength; the earlier slot wins ties. -1 when none qualifies.
 int PickCard(const SeatView& view, SlotMask legal, SuitFilter filter, PickMode mode);
 
 // The strategy for the seat to play: always a legal unplayed slot.

@@ -17,7 +17,7 @@ constexpr Strength kCinco = 3;
 // What the rules of one deal look at.
 struct BidView {
   int m = 0;   // cards per player
-  int tp = 0;  // TurnPosition: 0 mano, 3 second, 2 third, 1 last
+  int tp = 0;  // BidOrder: 0 mano, 3 second, 2 third, 1 last
   int bt = 0;  // BidTotal
   int t = 0;   // TrumpCount of the bidder
   Strength t1 = 0;
@@ -152,7 +152,7 @@ void longHandAuction(const SeatView& view, BidEstimate& e) {
 BidEstimate EstimateBid(const SeatView& view) {
   BidView v;
   v.m = view.cards();
-  v.tp = view.turnPosition();
+  v.tp = view.bidOrder();
   v.bt = view.bidTotal();
   // The trumps of the hand and the first two of them in hand order; nothing is played
   // while bidding.
@@ -201,8 +201,8 @@ BidEstimate EstimateBid(const SeatView& view) {
   return e;
 }
 
-int LastBidderLimit(int bid, int sureTricks, int bidTotal, int cards, int turnPosition) {
-  if (turnPosition != 1 || bidTotal + bid != cards) return bid;
+int LastBidderLimit(int bid, int sureTricks, int bidTotal, int cards, int bidOrder) {
+  if (bidOrder != 1 || bidTotal + bid != cards) return bid;
   if (bid == sureTricks) return bid + 1 > cards ? bid - 1 : bid + 1;
   return bid - 1 < 0 ? bid + 1 : bid - 1;
 }
@@ -213,7 +213,7 @@ BidChoice ComputerBid(const SeatView& view) {
   // otherwise bid one trick more than it holds cards.
   const int estimated = std::min(bidFromEstimate(e), view.cards());
   const int b =
-      LastBidderLimit(estimated, e.SureTricks, view.bidTotal(), view.cards(), view.turnPosition());
+      LastBidderLimit(estimated, e.SureTricks, view.bidTotal(), view.cards(), view.bidOrder());
   return BidChoice{view.dealType() == DealType::Nula ? 0 : b, e.PreferredTrump};
 }
 

@@ -12,7 +12,7 @@ struct BidEstimate {
   Suit PreferredTrump = Suit::None;
 };
 
-// The estimate of the seat to bid, from its hand, TurnPosition and the bids so far.
+// The estimate of the seat to bid, from its hand, BidOrder and the bids so far.
 BidEstimate EstimateBid(const SeatView& view);
 
 // floor(Half / 2 + Sure + Third / 3), computed without fractions.
@@ -23,7 +23,7 @@ constexpr int bidFromEstimate(const BidEstimate& e) {
 // The last bidder may not bring the bids to the number of tricks: it goes one up when its
 // estimate is all sure tricks (one down if that is more than the cards), else one down
 // (one up if that is below 0). Any other bidder keeps its bid.
-int LastBidderLimit(int bid, int sureTricks, int bidTotal, int cards, int turnPosition);
+int LastBidderLimit(int bid, int sureTricks, int bidTotal, int cards, int bidOrder);
 
 // The bid of the seat to bid: estimate, the last bidder's limit and the nil rule.
 BidChoice ComputerBid(const SeatView& view);

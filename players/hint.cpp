@@ -20,8 +20,13 @@ GameState seenBy(const GameState& state, int seat) {
   if (!deal.TrumpShown) {
     deal.TrumpSuit = Suit::None;
     deal.TrumpStrength = 0;
-    deal.TurnedUpCard = {};
   }
+  // Oros, an auction and a free deal keep their turned-up card face down; where every
+  // card is dealt it is the dealer's own.
+  const DealType type = deal.DealTypeThisDeal;
+  const bool turnedUpShown = deal.TrumpShown && type != DealType::Oros &&
+                             type != DealType::Subastada && type != DealType::Libre;
+  if (!turnedUpShown) deal.TurnedUpCard = {};
   return seen;
 }
 

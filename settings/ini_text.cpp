@@ -5,9 +5,6 @@ namespace vantrel {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
-// A value keeps no blanks at either end; a carriage return without its line feed is
-// taken for one too.
-constexpr std::string_view kValueBlanks = " \t\r";
 
 std::string_view trimmed(std::string_view text, std::string_view blanks = kBlanks) {
   const std::size_t first = text.find_first_not_of(blanks);
@@ -26,18 +23,20 @@ bool sameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+// CR LF, LF and a lone CR (old Macintosh files) all end a line.
 std::vector<IniText::Line> IniText::split(std::string_view text) {
   std::vector<Line> lines;
   while (!text.empty()) {
-    const std::size_t newline = text.find('\n');
-    if (newline == std::string_view::npos) {
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos) {
       lines.push_back({std::string(text), ""});
       break;
     }
-    const bool crlf = newline > 0 && text[newline - 1] == '\r';
-    const std::size_t contentLength = crlf ? newline - 1 : newline;
-    lines.push_back({std::string(text.substr(0, contentLength)), crlf ? "\r\n" : "\n"});
-    text.remove_prefix(newline + 1);
+    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    const std::size_t endingLength = crlf ? 2 : 1;
+    lines.push_back(
+        {std::string(text.substr(0, end)), std::string(text.substr(end, endingLength))});
+    text.remove_prefix(end + endingLength);
   }
   return lines;
 }
@@ -63,7 +62,7 @@ IniText::Shape IniText::shapeOf(std::string_view line) {
     const std::string_view name = trimmed(line.substr(0, equals));
     shape.nameBegin = name.empty() ? 0 : offset(name);
     shape.nameEnd = shape.nameBegin + name.size();
-    const std::string_view value = trimmed(line.substr(equals + 1), kValueBlanks);
+    const std::string_view value = trimmed(line.substr(equals + 1));
     // An empty value is replaced right after the "=".
     shape.valueBegin = value.empty() ? equals + 1 : offset(value);
     shape.valueEnd = shape.valueBegin + value.size();
@@ -148,7 +147,7 @@ void IniText::setValue(std::string_view section, std::string_view key, std::stri
     const std::size_t i = *found.keyLine;
     // Compared as it will read back, so that a value with blanks at its ends is not
     // written again and again.
-    if (valueOf(i) == trimmed(value, kValueBlanks)) return;
+    if (valueOf(i) == trimmed(value)) return;
     lines_[i].content.replace(shapes_[i].valueBegin, shapes_[i].valueEnd - shapes_[i].valueBegin,
                               value);
     shapes_[i] = shapeOf(lines_[i].content);

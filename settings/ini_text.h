@@ -19,7 +19,7 @@ class IniText {
  public:
   struct Line {
     std::string content;
-    std::string ending;  // "\r\n", "\n", or "" for a last line without one
+    std::string ending;  // "\r\n", "\n", "\r", or "" for a last line without one
   };
 
   explicit IniText(std::string_view text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,27 +21,58 @@ constexpr std::string_view kRondas = "RONDAS";
 constexpr std::string_view kExactas = "EXACTAS";
 constexpr std::string_view kMejor = "MEJOR";
 
+// A whole number, held at the end of the int range when it lies beyond.
 std::optional<int> parseInt(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc{} || ptr != end) return std::nullopt;
-  return value;
+  const bool negative = text.starts_with('-');
+  const std::string_view digits = text.substr(negative ? 1 : 0);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  long long value = 0;
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec == std::errc::result_out_of_range || value > std::numeric_limits<int>::max() ||
+      value < std::numeric_limits<int>::min()) {
+    return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+  }
+  return static_cast<int>(value);
 }
 
 int count(const std::string& text) {
   return std::max(0, parseInt(text).value_or(0));
 }
 
+int addCapped(int count, int more) {
+  return more > std::numeric_limits<int>::max() - count ? std::numeric_limits<int>::max()
+                                                        : count + more;
+}
+
+constexpr std::array<std::string_view, 5> kKeys{kPartidas, kGanadas, kRondas, kExactas, kMejor};
+
+PlayerRecord recordOf(const std::vector<std::string>& values) {
+  PlayerRecord record;
+  record.partidas = count(values[0]);
+  record.ganadas = std::min(count(values[1]), record.partidas);
+  record.rondas = count(values[2]);
+  record.exactas = std::min(count(values[3]), record.rondas);
+  if (record.partidas > 0) record.mejor = parseInt(values[4]);
+  return record;
+}
+
+std::vector<std::string> valuesOf(const PlayerRecord& record) {
+  return {std::to_string(record.partidas), std::to_string(record.ganadas),
+          std::to_string(record.rondas), std::to_string(record.exactas),
+          record.mejor ? std::to_string(*record.mejor) : ""};
+}
+
 }  // namespace
 
 PlayerRecord withGame(PlayerRecord record, const GameTally& tally,
                       const std::optional<FinalResult>& result) {
-  record.rondas += tally.rondas;
-  record.exactas += tally.exactas;
+  record.rondas = addCapped(record.rondas, std::max(0, tally.rondas));
+  record.exactas = addCapped(record.exactas, std::max(0, tally.exactas));
   if (result) {
-    ++record.partidas;
-    if (result->won) ++record.ganadas;
+    record.partidas = addCapped(record.partidas, 1);
+    if (result->won) record.ganadas = addCapped(record.ganadas, 1);
     record.mejor = record.mejor ? std::max(*record.mejor, result->score) : result->score;
   }
   return record;
@@ -52,27 +84,28 @@ int percentage(int part, int whole) {
 }
 
 PlayerRecord LoadPlayerRecord(const ProgramPath& program) {
-  constexpr std::array<std::string_view, 5> keys{kPartidas, kGanadas, kRondas, kExactas, kMejor};
   // Blank defaults: reading never writes the section into a file that has none.
-  const std::vector<std::string> values = ReadSettings(program, kSection, keys);
-  PlayerRecord record;
-  record.partidas = count(values[0]);
-  record.ganadas = std::min(count(values[1]), record.partidas);
-  record.rondas = count(values[2]);
-  record.exactas = std::min(count(values[3]), record.rondas);
-  if (record.partidas > 0) record.mejor = parseInt(values[4]);
-  return record;
+  return recordOf(ReadSettings(program, kSection, kKeys));
 }
 
 void SavePlayerRecord(const ProgramPath& program, const PlayerRecord& record) {
-  const std::array<SettingEntry, 5> entries{{
-      {kPartidas, std::to_string(record.partidas)},
-      {kGanadas, std::to_string(record.ganadas)},
-      {kRondas, std::to_string(record.rondas)},
-      {kExactas, std::to_string(record.exactas)},
-      {kMejor, record.mejor ? std::to_string(*record.mejor) : ""},
-  }};
+  const std::vector<std::string> values = valuesOf(record);
+  std::vector<SettingEntry> entries;
+  for (std::size_t i = 0; i < kKeys.size(); ++i) entries.push_back({kKeys[i], values[i]});
   WriteSettings(program, kSection, entries);
+}
+
+void AddGameToRecord(const ProgramPath& program, const GameTally& tally,
+                     const std::optional<FinalResult>& result) {
+  UpdateSettings(program, kSection, kKeys, [&](std::vector<std::string>& values) {
+    const PlayerRecord before = recordOf(values);
+    const std::vector<std::string> was = valuesOf(before);
+    const std::vector<std::string> now = valuesOf(withGame(before, tally, result));
+    // A count the game did not change stays as the player wrote it.
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (now[i] != was[i]) values[i] = now[i];
+    }
+  });
 }
 
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/file_lock.h"
 #include "platform/safe_file.h"
 #include "settings/ini_text.h"
 #include "settings/text_encoding.h"
@@ -37,18 +38,26 @@ constexpr int kGameTypes = 4;
 // The file as one read found it. Each operation opens it anew and writes it at most once,
 // and only when it may: a file that is not a plain regular file within the size limit,
 // that could not be read, or whose text could not be written back exactly, is left alone.
+// One that may write holds the file's lock from its read to its write, so what another
+// copy of the program wrote in between is never overwritten with an older reading.
 class SettingsDocument {
  public:
-  explicit SettingsDocument(const ProgramPath& program)
+  enum class Use { Read, Change };
+
+  SettingsDocument(const ProgramPath& program, Use use)
       : folder_(program.settingsFolder),
         path_(settingsFilePath(program)),
         text_(std::string_view{}) {
+    if (use == Use::Change) {
+      makePlayerFolder(folder_);
+      lock_.emplace(path_);
+    }
     FileBytes file = ReadRegularFile(path_, kMaxSettingsFileBytes);
     if (file.state == FileState::Refused) return;
     DecodedText decoded = decodeText(file.bytes);
     text_ = IniText(decoded.utf8);
     encoding_ = decoded.encoding;
-    writable_ = decoded.exact;
+    writable_ = decoded.exact && use == Use::Change;
   }
 
   // What a read returns: the stored value up to a NUL, cut to kMaxSettingLength
@@ -68,11 +77,14 @@ class SettingsDocument {
     text_.setValue(section, key, value);
   }
 
-  // A failed write goes unnoticed, as before; the old file is then untouched.
+  // A failed write goes unnoticed, as before; the old file is then untouched. Nor is a
+  // file written that the game would read back otherwise, or refuse from then on for
+  // being past the size limit.
   void save() const {
     if (!writable_ || !text_.changed()) return;
-    makePlayerFolder(folder_);
-    ReplaceFile(path_, encodeText(text_.text(), encoding_));
+    const std::optional<std::string> bytes = encodeExactly(text_.text(), encoding_);
+    if (!bytes || bytes->size() > kMaxSettingsFileBytes) return;
+    ReplaceFile(path_, *bytes);
   }
 
  private:
@@ -82,6 +94,7 @@ class SettingsDocument {
 
   std::string folder_;  // the player's own folder, made when first needed; empty beside the program
   std::string path_;
+  std::optional<FileLock> lock_;
   IniText text_;
   TextEncoding encoding_ = TextEncoding::Utf8;
   bool writable_ = false;
@@ -105,7 +118,7 @@ std::string settingsFilePath(const ProgramPath& program) {
 
 std::string ReadSetting(const ProgramPath& program, std::string_view section, std::string_view key,
                         std::string_view defaultValue) {
-  SettingsDocument file(program);
+  SettingsDocument file(program, SettingsDocument::Use::Change);
   std::string value = file.read(section, key, defaultValue);
   file.save();
   return value;
@@ -113,14 +126,14 @@ std::string ReadSetting(const ProgramPath& program, std::string_view section, st
 
 void WriteSetting(const ProgramPath& program, std::string_view section, std::string_view key,
                   std::string_view value) {
-  SettingsDocument file(program);
+  SettingsDocument file(program, SettingsDocument::Use::Change);
   file.write(section, key, value);
   file.save();
 }
 
 std::vector<std::string> ReadSettings(const ProgramPath& program, std::string_view section,
                                       std::span<const std::string_view> keys) {
-  SettingsDocument file(program);
+  SettingsDocument file(program, SettingsDocument::Use::Read);
   std::vector<std::string> values;
   values.reserve(keys.size());
   for (std::string_view key : keys) values.push_back(file.read(section, key, ""));
@@ -129,13 +142,28 @@ std::vector<std::string> ReadSettings(const ProgramPath& program, std::string_vi
 
 void WriteSettings(const ProgramPath& program, std::string_view section,
                    std::span<const SettingEntry> entries) {
-  SettingsDocument file(program);
+  SettingsDocument file(program, SettingsDocument::Use::Change);
   for (const SettingEntry& entry : entries) file.write(section, entry.key, entry.value);
   file.save();
 }
 
+void UpdateSettings(const ProgramPath& program, std::string_view section,
+                    std::span<const std::string_view> keys,
+                    const std::function<void(std::vector<std::string>&)>& change) {
+  SettingsDocument file(program, SettingsDocument::Use::Change);
+  std::vector<std::string> values;
+  values.reserve(keys.size());
+  for (std::string_view key : keys) values.push_back(file.read(section, key, ""));
+  const std::vector<std::string> before = values;
+  change(values);
+  for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
+    if (values[i] != before[i]) file.write(section, keys[i], values[i]);
+  }
+  file.save();
+}
+
 SettingsValues LoadSettings(const ProgramPath& program) {
-  SettingsDocument file(program);
+  SettingsDocument file(program, SettingsDocument::Use::Change);
   SettingsValues values;
   for (std::size_t i = 0; i < kOptionKeys.size(); ++i) {
     values.gstrOpciones[i] =
@@ -155,7 +183,7 @@ SettingsValues LoadSettings(const ProgramPath& program) {
 }
 
 void SaveSettings(const ProgramPath& program, const SettingsValues& values) {
-  SettingsDocument file(program);
+  SettingsDocument file(program, SettingsDocument::Use::Change);
   for (std::size_t i = 0; i < kOptionKeys.size(); ++i) {
     file.write(kSettingsSection, kOptionKeys[i].key, values.gstrOpciones[i]);
   }

@@ -5,6 +5,7 @@
 // at most once, whole (see settings/ini_text.h for what is kept).
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,7 +20,8 @@ inline constexpr std::string_view kSettingsSection = "OPCIONES";
 // The longest value a read returns, in characters.
 inline constexpr std::size_t kMaxSettingLength = 255;
 inline constexpr std::size_t kCustomEntries = 9;
-// A larger file is no settings file of ours: it is neither read nor written.
+// A larger file is no settings file of ours: it is neither read nor written, and no write
+// makes one.
 inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;
 
 // The values the table and the set-up dialog share for the whole run.
@@ -55,6 +57,13 @@ struct SettingEntry {
 // Several keys of one section in one write.
 void WriteSettings(const ProgramPath& program, std::string_view section,
                    std::span<const SettingEntry> entries);
+
+// Several keys of one section read, changed by `change` and written back, all under the
+// file's lock: a copy of the program writing at the same moment neither loses this change
+// nor has its own lost. A key is written only when its value changed (an empty one too).
+void UpdateSettings(const ProgramPath& program, std::string_view section,
+                    std::span<const std::string_view> keys,
+                    const std::function<void(std::vector<std::string>&)>& change);
 
 // Reads the eighteen keys with their defaults in one read; the first start creates the
 // file, and the missing defaults are written back together.

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace vantrel {
 
@@ -13,64 +15,7 @@ constexpr std::array<char32_t, 32> kCp1252High{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void appendUtf8(std::string& out, char32_t cp) {
-  const auto byte = [&out](char32_t v) { out.push_back(static_cast<char>(v)); };
-  if (cp < 0x80) {
-    byte(cp);
-  } else if (cp < 0x800) {
-    byte(0xC0 | (cp >> 6));
-    byte(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    byte(0xE0 | (cp >> 12));
-    byte(0x80 | ((cp >> 6) & 0x3F));
-    byte(0x80 | (cp & 0x3F));
-  } else {
-    byte(0xF0 | (cp >> 18));
-    byte(0x80 | ((cp >> 12) & 0x3F));
-    byte(0x80 | ((cp >> 6) & 0x3F));
-    byte(0x80 | (cp & 0x3F));
-  }
-}
-
-bool isContinuation(std::uint8_t b) {
-  return (b & 0xC0) == 0x80;
-}
-
 }  // namespace
-
-bool isValidUtf8(std::string_view bytes) {
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const auto lead = static_cast<std::uint8_t>(bytes[i]);
-    std::size_t length = 0;
-    // The allowed range of the second byte narrows for the leads that could otherwise
-    // spell an overlong form, a surrogate or a value beyond U+10FFFF.
-    std::uint8_t low = 0x80;
-    std::uint8_t high = 0xBF;
-    if (lead < 0x80) {
-      length = 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (i + length > bytes.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto b = static_cast<std::uint8_t>(bytes[i + k]);
-      if (k == 1 ? (b < low || b > high) : !isContinuation(b)) return false;
-    }
-    i += length;
-  }
-  return true;
-}
 
 std::string cp1252ToUtf8(std::string_view bytes) {
   std::string out;
@@ -110,11 +55,28 @@ std::string decodeLines(std::string_view bytes) {
   return out;
 }
 
+// Which byte of the pairs is NUL in more than half of them, if either: no 8-bit text has
+// that many NULs, and UTF-16 text of mostly Latin-1 characters always does. A file of
+// NULs alone reads as little-endian, as Windows would.
+std::optional<TextEncoding> bareUtf16(std::string_view bytes) {
+  const std::size_t units = bytes.size() / 2;
+  std::size_t firstNul = 0;
+  std::size_t secondNul = 0;
+  for (std::size_t i = 0; i < units; ++i) {
+    firstNul += bytes[2 * i] == '\0' ? 1 : 0;
+    secondNul += bytes[2 * i + 1] == '\0' ? 1 : 0;
+  }
+  if (2 * secondNul > units && secondNul >= firstNul) return TextEncoding::Utf16LeBare;
+  if (2 * firstNul > units) return TextEncoding::Utf16BeBare;
+  return std::nullopt;
+}
+
 // Surrogate pairs joined; a lone surrogate or an odd last byte makes the text inexact
 // and reads as U+FFFD or nothing.
-DecodedText decodeUtf16(std::string_view bytes, bool bigEndian) {
+DecodedText decodeUtf16(std::string_view bytes, TextEncoding encoding) {
+  const bool bigEndian = encoding == TextEncoding::Utf16Be || encoding == TextEncoding::Utf16BeBare;
   DecodedText out;
-  out.encoding = bigEndian ? TextEncoding::Utf16Be : TextEncoding::Utf16Le;
+  out.encoding = encoding;
   out.exact = bytes.size() % 2 == 0;
   const std::size_t units = bytes.size() / 2;
   const auto unit = [&](std::size_t i) -> char32_t {
@@ -138,19 +100,6 @@ DecodedText decodeUtf16(std::string_view bytes, bool bigEndian) {
   return out;
 }
 
-char32_t nextCodePoint(std::string_view utf8, std::size_t& i) {
-  const auto lead = static_cast<std::uint8_t>(utf8[i]);
-  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  char32_t cp = length == 1   ? lead
-                : length == 2 ? lead & 0x1F
-                : length == 3 ? lead & 0x0F
-                              : lead & 0x07;
-  for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
-    cp = (cp << 6) | (static_cast<std::uint8_t>(utf8[i + k]) & 0x3F);
-  i += length;
-  return cp;
-}
-
 }  // namespace
 
 DecodedText decodeText(std::string_view bytes) {
@@ -162,8 +111,9 @@ DecodedText decodeText(std::string_view bytes) {
     if (isValidUtf8(rest)) return {std::string(rest), TextEncoding::Utf8Bom, true};
     return {decodeLines(rest), TextEncoding::Utf8Bom, false};
   }
-  if (bytes.starts_with(kUtf16LeBom)) return decodeUtf16(bytes.substr(2), false);
-  if (bytes.starts_with(kUtf16BeBom)) return decodeUtf16(bytes.substr(2), true);
+  if (bytes.starts_with(kUtf16LeBom)) return decodeUtf16(bytes.substr(2), TextEncoding::Utf16Le);
+  if (bytes.starts_with(kUtf16BeBom)) return decodeUtf16(bytes.substr(2), TextEncoding::Utf16Be);
+  if (const std::optional<TextEncoding> bare = bareUtf16(bytes)) return decodeUtf16(bytes, *bare);
   if (isValidUtf8(bytes)) return {std::string(bytes), TextEncoding::Utf8, true};
   // Windows-1252 throughout, unless some line is UTF-8 with letters beyond ASCII: then the
   // file mixes the two, and no single encoding would write it back as the player sees it.
@@ -176,7 +126,10 @@ DecodedText decodeText(std::string_view bytes) {
     rest.remove_prefix(length);
   }
   if (mixed) return {decodeLines(bytes), TextEncoding::Cp1252, false};
-  return {cp1252ToUtf8(bytes), TextEncoding::Cp1252, true};
+  // Saved as UTF-8, a file of many NULs could pass for UTF-16 next time.
+  std::string utf8 = cp1252ToUtf8(bytes);
+  const bool exact = !bareUtf16(utf8);
+  return {std::move(utf8), TextEncoding::Cp1252, exact};
 }
 
 std::string encodeText(std::string_view utf8, TextEncoding encoding) {
@@ -188,10 +141,15 @@ std::string encodeText(std::string_view utf8, TextEncoding encoding) {
       return "\xEF\xBB\xBF" + std::string(utf8);
     case TextEncoding::Utf16Le:
     case TextEncoding::Utf16Be:
+    case TextEncoding::Utf16LeBare:
+    case TextEncoding::Utf16BeBare:
       break;
   }
-  const bool bigEndian = encoding == TextEncoding::Utf16Be;
-  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  const bool bigEndian = encoding == TextEncoding::Utf16Be || encoding == TextEncoding::Utf16BeBare;
+  const std::string_view mark = encoding == TextEncoding::Utf16Le   ? "\xFF\xFE"
+                                : encoding == TextEncoding::Utf16Be ? "\xFE\xFF"
+                                                                    : "";
+  std::string out(mark);
   out.reserve(2 + 2 * utf8.size());
   const auto unit = [&out, bigEndian](char32_t u) {
     const auto high = static_cast<char>(u >> 8);
@@ -209,6 +167,14 @@ std::string encodeText(std::string_view utf8, TextEncoding encoding) {
     }
   }
   return out;
+}
+
+std::optional<std::string> encodeExactly(std::string_view utf8, TextEncoding encoding) {
+  std::string bytes = encodeText(utf8, encoding);
+  const DecodedText back = decodeText(bytes);
+  const TextEncoding expected = encoding == TextEncoding::Cp1252 ? TextEncoding::Utf8 : encoding;
+  if (!back.exact || back.encoding != expected || back.utf8 != utf8) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace vantrel

@@ -19,8 +19,6 @@
 namespace vantrel {
 namespace {
 
-constexpr int kBottomClearance = 480;
-
 // Our pointing hand: 'X' black, '.' white, anything else transparent. The finger sits in
 // the top-left corner because that corner is the hot spot.
 constexpr std::array<std::string_view, 21> kHand{
@@ -85,26 +83,6 @@ bool IsLeftClick(QEvent* event, const QWidget* widget) {
 
 }  // namespace
 
-QPoint AboutBoxCentred(QSize screen, QSize windowSize) {
-  return {(screen.width() - windowSize.width()) / 2, (screen.height() - windowSize.height()) / 2};
-}
-
-QPoint AboutBoxPlaced(int pintX, int pintY, QSize screen, QSize windowSize) {
-  int left = pintX - windowSize.width() / 2;
-  int top = pintY - windowSize.height();
-  if (left < 0) {
-    left = 0;
-  } else if (left + windowSize.width() > screen.width()) {
-    left = screen.width() - windowSize.width();
-  }
-  if (top < 0) {
-    top = 0;
-  } else if (top + windowSize.height() > screen.height() - kBottomClearance) {
-    top = screen.height() - windowSize.height() - kBottomClearance;
-  }
-  return {left, top};
-}
-
 AboutBox::AboutBox(Desktop& desktop, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint),
       desktop_(desktop) {
@@ -141,23 +119,6 @@ void AboutBox::openModal(Desktop& desktop, QWidget* parent, std::function<void()
     if (closed) closed();
   });
   box->open();
-}
-
-QSize AboutBox::outerSizeTwips() const {
-  const QSize outer = frameGeometry().size();
-  return {twips(outer.width()), twips(outer.height())};
-}
-
-void AboutBox::fShow() {
-  const QPoint topLeft = AboutBoxCentred(desktop_.screenSizeTwips(), outerSizeTwips());
-  move(px(topLeft.x()), px(topLeft.y()));
-  exec();
-}
-
-void AboutBox::fShowPosicionado(int pintX, int pintY) {
-  const QPoint topLeft = AboutBoxPlaced(pintX, pintY, desktop_.screenSizeTwips(), outerSizeTwips());
-  move(px(topLeft.x()), px(topLeft.y()));
-  exec();
 }
 
 void AboutBox::setUnderlined(QLabel* label, bool underlined) {

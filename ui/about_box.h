@@ -2,7 +2,6 @@
 // The about box: black, the logo, a credit line and two links to the maker. A click on
 // the background or the logo, or any key that types a character, closes it.
 #include <QDialog>
-#include <QPoint>
 #include <QSize>
 #include <functional>
 
@@ -11,12 +10,6 @@ class QLabel;
 namespace vantrel {
 
 class Desktop;
-
-// Top-left corner, in twips, that centres a window of windowSize on the screen.
-QPoint AboutBoxCentred(QSize screen, QSize windowSize);
-// Top-left corner, in twips, that puts the middle of the window's bottom edge at
-// (pintX, pintY), pulled back onto the screen and kept 480 twips above its bottom.
-QPoint AboutBoxPlaced(int pintX, int pintY, QSize screen, QSize windowSize);
 
 class AboutBox : public QDialog {
   Q_OBJECT
@@ -29,11 +22,6 @@ class AboutBox : public QDialog {
   // What the table's "Acreca de...": a new box, modal to its owner and opened without
   // waiting; `closed` runs when it is dismissed, and the box is then discarded.
   static void openModal(Desktop& desktop, QWidget* parent, std::function<void()> closed);
-
-  // Modal, centred on the screen.
-  void fShow();
-  // Modal, its bottom edge's middle at the screen point (pintX, pintY) in twips.
-  void fShowPosicionado(int pintX, int pintY);
 
   QLabel* mailLink() const { return lblMail_; }
   QLabel* webLink() const { return lblURL_; }
@@ -49,7 +37,6 @@ class AboutBox : public QDialog {
 
  private:
   void setUnderlined(QLabel* label, bool underlined);
-  QSize outerSizeTwips() const;
 
   Desktop& desktop_;
   QLabel* imgLogo_;

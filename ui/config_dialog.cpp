@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QValidator>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "engine/utf8_text.h"
 #include "platform/desktop.h"
 #include "ui/card_art.h"
 #include "ui/control_look.h"
@@ -101,18 +101,33 @@ void fitCaption(QWidget* w, const QString& caption) {
   if (fitted != w->font()) w->setFont(fitted);
 }
 
-// The name limit counts characters. The box's own limit counts UTF-16 units, which would
-// count a letter beyond the Basic Multilingual Plane twice or cut it in half, so that
-// limit only stops what can never fit and this one does the counting: like the box's
+// The first `count` letters as a reader sees them (grapheme clusters: a letter with its
+// accents, a joined emoji), never part of one; `letters` gets how many the text has.
+QString firstLetters(const QString& text, int count, int* letters = nullptr) {
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  qsizetype end = 0;
+  int seen = 0;
+  while (finder.toNextBoundary() != -1) {
+    if (seen < count) end = finder.position();
+    ++seen;
+  }
+  if (letters) *letters = seen;
+  return text.left(end);
+}
+
+// The name limit counts letters. The box's own limit counts UTF-16 units, which would
+// count an accented or joined letter several times or cut it apart, so that limit only
+// stops what could not be read back whole and this one does the counting: like the box's
 // own, it refuses a letter typed into a full name and cuts what is added at the end.
 class NameLength final : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int& pos) const override {
-    const std::string name = input.toStdString();
-    if (utf8Length(name) <= kMaxNameLength) return Acceptable;
+    int letters = 0;
+    const QString cut = firstLetters(input, kMaxNameLength, &letters);
+    if (letters <= kMaxNameLength) return Acceptable;
     if (pos != input.size()) return Invalid;
-    input = look::text(utf8Prefix(name, kMaxNameLength));
+    input = cut;
     pos = static_cast<int>(input.size());
     return Acceptable;
   }
@@ -159,7 +174,7 @@ void frmConfig::buildControls() {
     label->setText(QString::fromUtf8(r.caption));
     auto* box = new QLineEdit(fraNombres);
     box->setObjectName(QStringLiteral("txtNombre%1").arg(r.box));
-    box->setMaxLength(2 * kMaxNameLength);
+    box->setMaxLength(static_cast<int>(kMaxSettingLength));
     box->setValidator(new NameLength(box));
     place(box, {kNameBox.left, kRowTops[row], kNameBox.width, kNameBox.height});
     // Named by its own label, not by the frame's title that all four would share.
@@ -246,7 +261,7 @@ void frmConfig::Form_Load() {
   for (std::size_t i = 0; i < 4; ++i) {
     if (settings_.gstrOpciones[i] == "S") chkOpciones_[i]->setChecked(true);
     // A hand-edited name may be longer than the box allows.
-    txtNombre_[i]->setText(look::text(utf8Prefix(settings_.gstrNombres[i], kMaxNameLength)));
+    txtNombre_[i]->setText(firstLetters(look::text(settings_.gstrNombres[i]), kMaxNameLength));
   }
   const int type =
       settings_.mintPartida >= 0 && settings_.mintPartida < 4 ? settings_.mintPartida : 0;

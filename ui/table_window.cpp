@@ -500,7 +500,7 @@ void frmMain::onGameEvent(const GameEvent& event) {
       const auto& scores = state().players.scores;
       const int best = *std::max_element(scores.begin() + 1, scores.end());
       const FinalResult result{scores[kHumanSeat] == best, scores[kHumanSeat]};
-      SavePlayerRecord(program_, withGame(LoadPlayerRecord(program_), tally_, result));
+      AddGameToRecord(program_, tally_, result);
       tally_ = {};
       controller_.hold();
       rankingOpen_ = true;
@@ -782,15 +782,16 @@ void frmMain::askHumanForTrump() {
 
 void frmMain::ShowScoreSheet(std::function<void()> closed) {
   const GameState& s = state();
-  if (!s.game.mbolVerPuntos) {
+  if (!hasScores(s.game)) {
     openMessage("Aún no hay puntuación.", Desktop::Icon::Information, std::move(closed));
     return;
   }
   ScoreSheetData data;
   data.lines = scoreSheetLines(s.game.ScoreLines);
-  data.mintMaximo = s.game.mintMaximo;
-  data.mintMinimo = s.game.mintMinimo;
-  data.mbolFinito = s.game.mbolFinito;
+  const TotalsRange range = totalsRange(s.game);
+  data.mintMaximo = range.highest;
+  data.mintMinimo = range.lowest;
+  data.mbolFinito = gameFinished(s);
   for (std::size_t i = 0; i < kSeats; ++i) data.names[i] = lblJugador_[i]->text();
   data.history = ScoreHistory{s.game.schedule.mintManos, s.game.DealPoints};
   auto* sheet = new frmPuntos(std::move(data), this);
@@ -966,7 +967,7 @@ void frmMain::MnuEstadisticas_Click() {
 
 void frmMain::recordAbandonedDeals() {
   if (tally_.empty()) return;
-  SavePlayerRecord(program_, withGame(LoadPlayerRecord(program_), tally_, std::nullopt));
+  AddGameToRecord(program_, tally_, std::nullopt);
   tally_ = {};
 }
 

@@ -51,9 +51,8 @@ inline void setTrick(GameState& state, int seat, std::string_view played) {
   state.trick.TrickCards = {};
   for (std::size_t k = 0; k < list.size(); ++k) state.trick.TrickCards[k + 1] = list[k];
   state.trick.LedSuit = list.empty() ? Suit::None : list[0].suit;
-  state.trick.LedStrength = list.empty() ? 0 : list[0].strength;
   state.trick.Turn = seat;
-  state.deal.TurnPosition = static_cast<int>(list.size()) + 1;
+  state.trick.TurnPosition = static_cast<int>(list.size()) + 1;
 }
 
 // A position in the play of a deal: `seat` holds `hand` and is to play after `played`.

@@ -8,6 +8,7 @@
 
 #include "engine/cards.h"
 #include "engine/deck.h"
+#include "engine/scoring.h"
 #include "engine/turns.h"
 #include "players/computer_player.h"
 #include "scripted.h"
@@ -285,10 +286,10 @@ TEST_F(GameTest, HumanBidButtons) {
 
 TEST_F(GameTest, BidsComeInOrderFromTheMano) {
   make(true);
-  std::vector<std::pair<int, int>> order;  // (seat, TurnPosition)
+  std::vector<std::pair<int, int>> order;  // (seat, BidOrder)
   for (int seat = 2; seat <= 4; ++seat) {
     seats[at(seat)].bidFor = [&order](const SeatView& v) {
-      order.emplace_back(v.seat(), v.turnPosition());
+      order.emplace_back(v.seat(), v.bidOrder());
       return 0;
     };
   }
@@ -491,7 +492,7 @@ TEST_F(GameTest, TheLastDealEndsTheGameAtOnce) {
   EXPECT_EQ(events.count(Kind::GameOver), 0u);
   deal();
   EXPECT_EQ(state().phase, Phase::GameOver);
-  EXPECT_TRUE(state().game.mbolFinito);
+  EXPECT_TRUE(gameFinished(state()));
   EXPECT_EQ(events.count(Kind::GameOver), 1u);
   EXPECT_EQ(events.entries.back().event.kind, Kind::GameOver);
   EXPECT_EQ(events.count(Kind::DealAnnounced), 2u);  // at the start and after deal 1 only
@@ -545,12 +546,12 @@ TEST_F(GameTest, TwoDealExampleWritesTheSheet) {
   const auto& lines = state().game.ScoreLines;
   EXPECT_EQ(lines[1], "1  0+15     0-5      0+10     0-5      ");
   EXPECT_EQ(lines[2], "1  15       -5       10       -5       ");
-  EXPECT_TRUE(state().game.mbolVerPuntos);
+  EXPECT_TRUE(hasScores(state().game));
   deal();
   EXPECT_EQ(lines[2], "1  15-5     -5+15    10+10    -5-5     ");
   EXPECT_EQ(lines[3], "   10       10       20       -10      ");
-  EXPECT_EQ(state().game.mintMaximo, 20);
-  EXPECT_EQ(state().game.mintMinimo, -10);
+  EXPECT_EQ(totalsRange(state().game).highest, 20);
+  EXPECT_EQ(totalsRange(state().game).lowest, -10);
   EXPECT_EQ(state().players.scores, (PerSeat<int>{0, 10, 10, 20, -10}));
   EXPECT_EQ(state().game.DealPoints,
             (std::vector<PerSeat<int>>{{0, 15, -5, 10, -5}, {0, -5, 15, 10, -5}}));
@@ -559,9 +560,9 @@ TEST_F(GameTest, TwoDealExampleWritesTheSheet) {
 TEST_F(GameTest, ScoreSheetWaitsForTheFirstScore) {
   make(true);
   begin(setupOf("01", "N"), 1);
-  EXPECT_FALSE(state().game.mbolVerPuntos);
+  EXPECT_FALSE(hasScores(state().game));
   deal();
-  EXPECT_FALSE(state().game.mbolVerPuntos);
+  EXPECT_FALSE(hasScores(state().game));
 }
 
 TEST(GameLong, A108DealScheduleIsPlayedToTheEnd) {
@@ -578,12 +579,12 @@ TEST(GameLong, A108DealScheduleIsPlayedToTheEnd) {
     tipJug += types[static_cast<std::size_t>(d) % types.size()];
   }
   game.beginGame(setupOf(numCart, tipJug, true, true));
-  for (int d = 0; d < 108 && !game.state().game.mbolFinito; ++d) {
+  for (int d = 0; d < 108 && !gameFinished(game.state()); ++d) {
     game.advance();
     runUntilInput(game, players);
   }
   const auto& g = game.state().game;
-  EXPECT_TRUE(g.mbolFinito);
+  EXPECT_TRUE(gameFinished(game.state()));
   EXPECT_EQ(g.CurrentDeal, 108);
   ASSERT_EQ(g.ScoreLines.size(), 110u);
   EXPECT_EQ(g.DealPoints.size(), 108u);
@@ -610,7 +611,7 @@ TEST(GameLong, TheSameSeedReplaysTheSameGame) {
     const PerSeat<SeatPlayer*> players{nullptr, &computers[1], &computers[2], &computers[3],
                                        &computers[4]};
     game.beginGame(setupOf("0510030709", "NSCLO"));
-    while (!game.state().game.mbolFinito) {
+    while (!gameFinished(game.state())) {
       game.advance();
       runUntilInput(game, players);
     }
@@ -638,7 +639,7 @@ TEST(GameLong, WithoutTheScoreSheetTextTheGameIsTheSame) {
                                        &computers[4]};
     for (int round = 0; round < 2; ++round) {
       game.beginGame(setupOf("0510030709", "NSCLO"));
-      while (!game.state().game.mbolFinito) {
+      while (!gameFinished(game.state())) {
         game.advance();
         runUntilInput(game, players);
       }
@@ -646,7 +647,7 @@ TEST(GameLong, WithoutTheScoreSheetTextTheGameIsTheSame) {
     const auto& g = game.state().game;
     EXPECT_EQ(g.ScoreLines.empty(), !text);
     return std::make_tuple(log.entries.size(), game.state().players.scores, g.DealPoints,
-                           g.mintMaximo, g.mintMinimo, g.mbolVerPuntos);
+                           totalsRange(g).highest, totalsRange(g).lowest, hasScores(g));
   };
   EXPECT_EQ(play(false), play(true));
 }
@@ -767,7 +768,7 @@ TEST_P(NewGameMidDeal, TheAbandonedDealLeavesNothingBehind) {
       deal();
     }
   }
-  EXPECT_TRUE(s.game.mbolFinito);
+  EXPECT_TRUE(gameFinished(s));
   EXPECT_EQ(s.game.ScoreLines[3].substr(0, 3), "   ");
 }
 

@@ -75,17 +75,13 @@ TEST(Scoring, AccentedNamesStandOverTheirScores) {
             "a   \xC3\x8D\xC3\xB1igo    Jos\xC3\xA9     Luc\xC3\xAD"
             "a    ");
   EXPECT_EQ(utf8Length(header), 39u);
-  const std::string line =
-      scoreDealLines(firstDealLine("1  "), "1  ", {0, 15, -5, 10, -5}).entryLine;
+  const std::string line = scoreDealLines("1  ", "1  ", {}, {0, 15, -5, 10, -5}).entryLine;
   for (std::size_t p = 0; p < 4; ++p) {
     const std::size_t column = 3 + 9 * p;
     EXPECT_EQ(utf8Slice(header, column, 9), utf8PadRight(names[p + 1], 9)) << p;
     EXPECT_NE(line[column], ' ') << p;
     EXPECT_EQ(line[column - 1], ' ') << p;
   }
-  // The sheet reads the header's columns by characters too.
-  EXPECT_EQ(scoreColumns(header),
-            (std::array<std::string, 4>{names[1], names[2], names[3], names[4]}));
   // Nine characters or more are followed by one space, whatever their bytes.
   EXPECT_EQ(scoreColumn("\xC3\x91"
                         "12345678"),
@@ -98,62 +94,20 @@ TEST(Scoring, AccentedNamesStandOverTheirScores) {
 }
 
 TEST(Scoring, LinesOfTheTwoDealExample) {
-  const auto first = scoreDealLines(firstDealLine("1  "), "1  ", {0, 15, -5, 10, -5});
+  EXPECT_EQ(firstDealLine("1  "), "1  0        0        0        0        ");
+  const auto first = scoreDealLines("1  ", "1  ", {}, {0, 15, -5, 10, -5});
   EXPECT_EQ(first.entryLine, "1  0+15     0-5      0+10     0-5      ");
   EXPECT_EQ(first.totalsLine, "1  15       -5       10       -5       ");
-  const auto second = scoreDealLines(first.totalsLine, "   ", {0, -5, 15, 10, -5});
+  const auto second = scoreDealLines("1  ", "   ", {0, 15, -5, 10, -5}, {0, -5, 15, 10, -5});
   EXPECT_EQ(second.entryLine, "1  15-5     -5+15    10+10    -5-5     ");
   EXPECT_EQ(second.totalsLine, "   10       10       20       -10      ");
-  EXPECT_EQ(second.newTotals, (PerSeat<int>{0, 10, 10, 20, -10}));
 }
 
-TEST(Scoring, WideColumnsStaySeparateAndReadBack) {
+TEST(Scoring, WideColumnsStaySeparate) {
   const auto lines =
-      scoreDealLines("4  99999999 -5       0        12345678 ", "5  ", {0, 25, -5, 10, -10});
+      scoreDealLines("4  ", "5  ", {0, 99999999, -5, 0, 12345678}, {0, 25, -5, 10, -10});
   EXPECT_EQ(lines.entryLine, "4  99999999+25 -5-5     0+10     12345678-10 ");
   EXPECT_EQ(lines.totalsLine, "5  100000024 -10      10       12345668 ");
-  EXPECT_EQ(scoreColumns(lines.entryLine),
-            (std::array<std::string, 4>{"99999999+25", "-5-5", "0+10", "12345678-10"}));
-  EXPECT_EQ(scoreColumns(lines.totalsLine),
-            (std::array<std::string, 4>{"100000024", "-10", "10", "12345668"}));
-  EXPECT_EQ(ParseScoreEntry(scoreColumns(lines.entryLine)[0]).newTotal, 100000024);
-}
-
-TEST(Scoring, ColumnsOfStandardLines) {
-  EXPECT_EQ(scoreColumns("1  0+15     0-5      0+10     0-5      "),
-            (std::array<std::string, 4>{"0+15", "0-5", "0+10", "0-5"}));
-  EXPECT_EQ(scoreColumns("S  "), (std::array<std::string, 4>{}));
-  EXPECT_EQ(scoreColumns(""), (std::array<std::string, 4>{}));
-}
-
-TEST(Scoring, ParseScoreEntry) {
-  struct Case {
-    const char* text;
-    double prev;
-    std::optional<int> next;
-  };
-  const Case cases[] = {
-      {"0+15", 0, 15},
-      {"0+15     ", 0, 15},
-      {"-15-10", -15, -25},
-      {"-15+20", -15, 5},
-      {"15", kNoScoreEntry, std::nullopt},
-      {"-5", kNoScoreEntry, std::nullopt},
-      {"", kNoScoreEntry, std::nullopt},
-      {"2147483647+0", 2147483647, 2147483647},
-      {"-2147483648-0", -2147483648.0, std::numeric_limits<int>::min()},
-      // Beyond int, a number or the new total is no number.
-      {"2147483648+0", kNoScoreEntry, std::nullopt},
-      {"2147483647+1", kNoScoreEntry, std::nullopt},
-      {"-2147483648-1", kNoScoreEntry, std::nullopt},
-      {"0+99999999999999999999999999999999999999", kNoScoreEntry, std::nullopt},
-      {"-99999999999999999999999999999999999999+5", kNoScoreEntry, std::nullopt},
-  };
-  for (const auto& c : cases) {
-    const ScoreEntry e = ParseScoreEntry(c.text);
-    EXPECT_EQ(e.prevTotal, c.prev) << c.text;
-    EXPECT_EQ(e.newTotal, c.next) << c.text;
-  }
 }
 
 TEST(Scoring, SheetListsUpToTheFirstEmptyLine) {

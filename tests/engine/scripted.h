@@ -83,14 +83,13 @@ class ScriptedPlayer final : public SeatPlayer {
     ++bidsMade;
     if (bidFor) return {bidFor(view)};
     if (view.dealType() == DealType::Nula) return {0};
-    return {view.turnPosition() == 1 && view.bidTotal() == view.cards() ? 1 : 0};
+    return {view.bidOrder() == 1 && view.bidTotal() == view.cards() ? 1 : 0};
   }
   int chooseCard(const SeatView& view) override {
     ++cardsChosen;
-    const HandAnalysis analysis = view.analysis();
-    const TrickView trick = view.trick();
+    const SlotMask legal = view.handMasks().legal;
     for (int slot = 1; slot <= view.cards(); ++slot) {
-      if (view.played(slot) || !view.isLegal(trick, analysis, slot)) continue;
+      if ((legal & slotBit(slot)) == 0) continue;
       if (plays) plays->emplace_back(view.seat(), view.card(slot));
       return slot;
     }

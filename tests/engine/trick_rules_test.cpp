@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // No trump in the deal.
                       LegalityCase{"NoTrumpFollow", kNoTrump, false, "RB", "AB 4B 3O", "Lxx"},
                       LegalityCase{"NoTrumpVoid", kNoTrump, true, "RB", "5C 7E AO", "LLL"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct WinCase {
   const char* name;
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WouldWin,
                                            WinCase{"NoTrumpOffSuitAs", kNoTrump, "RB", "AO", false},
                                            WinCase{"NoTrumpLedSuit", kNoTrump, "RB AO", "AB",
                                                    true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WinningPosition, CompleteTricks) {
   struct Row {
@@ -212,7 +212,7 @@ TEST(HandSlots, AgreesWithTheRuleCardByCard) {
     }
     for (int k = 1; k <= played; ++k) state.trick.TrickCards[k] = cardFromNumber(deck[next++]);
     state.trick.LedSuit = played > 0 ? state.trick.TrickCards[1].suit : Suit::None;
-    state.deal.TurnPosition = played + 1;
+    state.trick.TurnPosition = played + 1;
 
     const HandSlots h = handSlots(state, kSeat);
     const TrickView trick = trickViewOf(state);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -161,37 +163,51 @@ TEST_F(HelpPageTest, ReportsAPageThatCannotBeWritten) {
   EXPECT_TRUE(fs::is_directory(root_ / "taken" / "Ayuda_vantrel.htm"));
 }
 
-TEST_F(HelpPageTest, OnlyARegularFileIsReplaced) {
-  // Nothing of these is opened (a pipe would block the table for good) or replaced.
+TEST_F(HelpPageTest, APipeIsLeftAloneAndALinkReplacedNeverFollowed) {
+  // A pipe is never opened (it would block the table for good) nor replaced.
   const fs::path page = root_ / "Ayuda_vantrel.htm";
+  ASSERT_EQ(mkfifo(page.c_str(), 0644), 0);
+  EXPECT_FALSE(WriteHelpPage(folder(), "vantrel").written);
+  EXPECT_EQ(fs::symlink_status(page).type(), fs::file_type::fifo);
+  fs::remove(page);
+
+  // The page is ours: whatever a link there names keeps its bytes, and the link becomes the
+  // page itself.
+  const std::string notes = "mis notas\n";
+  std::ofstream(root_ / "notes.txt") << notes;
   struct Case {
     const char* name;
-    void (*make)(const fs::path& page, const fs::path& root);
+    fs::path target;
   };
-  const Case cases[] = {
-      {"named pipe", [](const fs::path& p, const fs::path&) { mkfifo(p.c_str(), 0644); }},
-      {"link to a device",
-       [](const fs::path& p, const fs::path&) { fs::create_symlink("/dev/null", p); }},
-      {"link loop", [](const fs::path& p, const fs::path&) { fs::create_symlink(p, p); }},
-      {"dangling link", [](const fs::path& p,
-                           const fs::path& root) { fs::create_symlink(root / "nowhere.htm", p); }},
-  };
+  const Case cases[] = {{"link to a file", root_ / "notes.txt"},
+                        {"link to a device", "/dev/null"},
+                        {"link loop", page},
+                        {"dangling link", root_ / "nowhere.htm"}};
   for (const Case& c : cases) {
-    c.make(page, root_);
-    const auto before = fs::symlink_status(page).type();
-    EXPECT_FALSE(WriteHelpPage(folder(), "vantrel").written) << c.name;
-    EXPECT_EQ(fs::symlink_status(page).type(), before) << c.name;
+    fs::create_symlink(c.target, page);
+    ASSERT_TRUE(WriteHelpPage(folder(), "vantrel").written) << c.name;
+    EXPECT_EQ(fs::symlink_status(page).type(), fs::file_type::regular) << c.name;
+    EXPECT_TRUE(ReadAll(page.string()).starts_with("<html>")) << c.name;
+    EXPECT_EQ(ReadAll((root_ / "notes.txt").string()), notes) << c.name;
     EXPECT_FALSE(fs::exists(root_ / "nowhere.htm")) << c.name;
     fs::remove(page);
   }
-  // A link to a regular page is followed: the page it names is replaced, the link kept.
-  std::ofstream(root_ / "real.htm") << "old page";
-  fs::create_symlink(root_ / "real.htm", page);
-  ASSERT_TRUE(WriteHelpPage(folder(), "vantrel").written);
-  EXPECT_TRUE(fs::is_symlink(page));
-  EXPECT_TRUE(ReadAll((root_ / "real.htm").string()).starts_with("<html>"));
   // No temporary file is left behind.
-  EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator{}), 2);
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator{}), 1);
+}
+
+TEST_F(HelpPageTest, TemporaryFilesOfKilledWritesAreRemoved) {
+  // A child that has exited leaves a process number that no longer runs.
+  const pid_t dead = fork();
+  ASSERT_GE(dead, 0);
+  if (dead == 0) _exit(0);
+  ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+  const std::string ofDead = ".Ayuda_vantrel.htm.tmp-" + std::to_string(dead) + "-0";
+  const std::string ofLiving = ".Ayuda_vantrel.htm.tmp-" + std::to_string(getppid()) + "-0";
+  for (const std::string& name : {ofDead, ofLiving}) std::ofstream(root_ / name) << "half";
+  ASSERT_TRUE(WriteHelpPage(folder(), "vantrel").written);
+  EXPECT_FALSE(fs::exists(root_ / ofDead));
+  EXPECT_TRUE(fs::exists(root_ / ofLiving));
 }
 
 }  // namespace

@@ -2,20 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <random>
 
-#include "platform/clock.h"
+#include "platform/file_lock.h"
 #include "platform/program_path.h"
 #include "platform/random.h"
 
 namespace vantrel {
 namespace {
-
-TEST(Clock, PauseSpansMidnight) {
-  EXPECT_DOUBLE_EQ(secondsBetween(100.0, 101.5), 1.5);
-  EXPECT_DOUBLE_EQ(secondsBetween(86399.5, 1.0), 1.5);
-  EXPECT_DOUBLE_EQ(secondsBetween(0.0, 0.0), 0.0);
-}
 
 TEST(Random, SameSeedSameSequenceInUnitInterval) {
   SeededRandom a(7), b(7), c(8);
@@ -68,6 +64,33 @@ TEST(ProgramPath, FolderEndsInSeparatorAndBaseDropsExtension) {
   EXPECT_EQ(p.folder, "/opt/games/");
   EXPECT_EQ(p.baseName, "X");
   EXPECT_EQ(programPathOf("/usr/bin/vantrel").baseName, "vantrel");
+}
+
+TEST(FileLock, OneHolderAtATimeAndNoTraceLeft) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "vantrel-lock-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::string file = pattern + "/vantrel.ini";
+  EXPECT_EQ(FileLock::lockPathOf(file), pattern + "/.vantrel.ini.lock");
+  {
+    const FileLock first(file);
+    ASSERT_TRUE(first.held());
+    const FileLock second(file, std::chrono::milliseconds(30));
+    EXPECT_FALSE(second.held());
+  }
+  EXPECT_TRUE(fs::is_empty(pattern));
+  // A lock file left by a process that died holding it is taken over.
+  std::ofstream(FileLock::lockPathOf(file)) << "";
+  {
+    const FileLock again(file, std::chrono::milliseconds(30));
+    EXPECT_TRUE(again.held());
+  }
+  EXPECT_TRUE(fs::is_empty(pattern));
+  // Never through a link: its target is neither made nor locked.
+  fs::create_symlink(pattern + "/elsewhere", FileLock::lockPathOf(file));
+  EXPECT_FALSE(FileLock(file, std::chrono::milliseconds(30)).held());
+  EXPECT_FALSE(fs::exists(pattern + "/elsewhere"));
+  fs::remove_all(pattern);
 }
 
 }  // namespace

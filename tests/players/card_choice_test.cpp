@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"NeedsLastOneWithTwoTrumps", O, false, "", "4B AC 7O 2O", 3, 2, 4},
         ChoiceCase{"EqualStrengthsTakeEarlierSlot", O, false, "", "AB AC 2O", 2, 0, 1},
         ChoiceCase{"NoTrumpDealLeadsHighest", kNoTrump, false, "", "4B 3C AO", 2, 0, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Following, Choice,
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No trump in the deal.
         ChoiceCase{"NoTrumpDealVoidNeedsLowest", kNoTrump, false, "RB", "AC 4E AO", 1, 0, 2},
         ChoiceCase{"NoTrumpDealFollowsSuit", kNoTrump, false, "RB", "AB 4B AO", 0, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ChooseCard, SkipsPlayedCards) {
   GameState state = playPosition(O, "AB 4C 5E", "");
@@ -112,7 +112,7 @@ TEST(PickCard, FiltersAndModes) {
   for (const Row& row : rows) {
     const GameState state = playPosition(O, "AC 7O 4O", "RB 5O");
     const SeatView view(state, kSeat);
-    EXPECT_EQ(PickCard(view, view.trick(), view.analysis(), row.filter, row.mode), row.slot)
+    EXPECT_EQ(PickCard(view, view.handMasks().legal, row.filter, row.mode), row.slot)
         << static_cast<int>(row.filter.kind) << " " << static_cast<int>(row.mode);
   }
   // Leading, where every card may be played.
@@ -125,7 +125,7 @@ TEST(PickCard, FiltersAndModes) {
   for (const Row& row : leading) {
     const GameState state = playPosition(O, "AC 7O 4O", "");
     const SeatView view(state, kSeat);
-    EXPECT_EQ(PickCard(view, view.trick(), view.analysis(), row.filter, row.mode), row.slot)
+    EXPECT_EQ(PickCard(view, view.handMasks().legal, row.filter, row.mode), row.slot)
         << static_cast<int>(row.filter.kind) << " " << static_cast<int>(row.mode);
   }
 }
@@ -154,7 +154,7 @@ TEST(ChooseCard, AlwaysLegalAndUnplayed) {
     }
     state.trick.LedSuit = played > 0 ? state.trick.TrickCards[1].suit : Suit::None;
     state.trick.Turn = kSeat;
-    state.deal.TurnPosition = played + 1;
+    state.trick.TurnPosition = played + 1;
     state.deal.Bids[kSeat] = static_cast<int>(rng() % 4);
     state.deal.TricksWon[kSeat] = static_cast<int>(rng() % 4);
 

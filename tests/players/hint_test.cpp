@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <ostream>
 #include <random>
 #include <vector>
@@ -31,7 +32,7 @@ struct BidCase {
   DealType type;
   Suit trump;
   const char* hand;
-  int turnPosition;  // 0 mano, 1 last
+  int bidOrder;  // 0 mano, 1 last
   int bidTotal;
   int hint;
 };
@@ -49,7 +50,7 @@ GameState bidPosition(const BidCase& c) {
   setHand(s, kHuman, c.hand);
   s.deal.Bids = {-1, -1, -1, -1, -1};
   s.deal.Bidder = kHuman;
-  s.deal.TurnPosition = c.turnPosition;
+  s.deal.BidOrder = c.bidOrder;
   s.deal.BidTotal = c.bidTotal;
   if (c.bidTotal > 0) s.deal.Bids[2] = c.bidTotal;
   return s;
@@ -158,6 +159,15 @@ GameState otherCardsShuffled(const GameState& s, std::mt19937_64& draw) {
   return other;
 }
 
+// A game with the twos in the deck, so every card may be dealt.
+GameSetup setupOf(const Schedule& schedule, bool orosDoble) {
+  GameSetup setup;
+  setup.names = {"", "A", "B", "C", "D"};
+  setup.schedule = schedule;
+  setup.options = RuleOptions{orosDoble, true, false, false};
+  return setup;
+}
+
 // At every bid and card of the human's seat in whole games, the hint is what the computer
 // strategy chooses in that seat, and it stays the same however the hidden cards lie.
 // While a blind deal's trump is hidden, the hint is the strategy's bid without a trump,
@@ -174,11 +184,7 @@ TEST(HintInGames, TheStrategysChoiceAndBlindToHiddenCards) {
   for (std::uint64_t seed = 1; seed <= 6; ++seed) {
     SeededRandom random(seed);
     Game game(random);
-    GameSetup setup;
-    setup.names = {"", "A", "B", "C", "D"};
-    setup.schedule = Schedule{"01020304050607080910", "NCSLOUCNCN", 10};
-    setup.options = RuleOptions{true, true, false, false};
-    game.beginGame(setup);
+    game.beginGame(setupOf(Schedule{"01020304050607080910", "NCSLOUCNCN", 10}, true));
     while (game.state().phase != Phase::GameOver) {
       const GameState& s = game.state();
       if (s.phase == Phase::WaitingForDeal || s.phase == Phase::TrickComplete ||
@@ -202,7 +208,7 @@ TEST(HintInGames, TheStrategysChoiceAndBlindToHiddenCards) {
           ASSERT_EQ(hintBid(other, kHuman), expected);
         }
         ++bids;
-        lastBidder += s.deal.TurnPosition == 1 ? 1 : 0;
+        lastBidder += s.deal.BidOrder == 1 ? 1 : 0;
         blind += hidden ? 1 : 0;
       } else if (s.phase == Phase::Playing) {
         const int expected = ChooseCard(SeatView(s, kHuman));
@@ -210,7 +216,7 @@ TEST(HintInGames, TheStrategysChoiceAndBlindToHiddenCards) {
         for (int k = 0; k < 3; ++k)
           ASSERT_EQ(hintCard(otherCardsShuffled(s, draw), kHuman), expected);
         ++cards;
-        if (s.deal.TurnPosition > 1 && AnalyseHand(s, kHuman).LedSuitCount == 0) ++void_;
+        if (s.trick.TurnPosition > 1 && AnalyseHand(s, kHuman).LedSuitCount == 0) ++void_;
       }
       answerTurn(game, computer);
     }
@@ -220,6 +226,44 @@ TEST(HintInGames, TheStrategysChoiceAndBlindToHiddenCards) {
   EXPECT_GT(blind, 5);
   EXPECT_GT(cards, 200);
   EXPECT_GT(void_, 20);
+}
+
+// The seen game holds the turned-up card only where the table shows it as the trump: never
+// in an Oros, auction or free deal, even where every card is dealt and it lies in the
+// dealer's hand, and never before a blind deal's trump is turned.
+TEST(HintView, HoldsTheTurnedUpCardOnlyWhenShown) {
+  ComputerPlayer computer;
+  std::array<int, 6> checked{};  // by deal, of the six deals below
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    SeededRandom random(seed);
+    Game game(random);
+    game.beginGame(setupOf(Schedule{"101010030303", "OSLOSL", 6}, false));
+    while (game.state().phase != Phase::GameOver) {
+      const GameState& s = game.state();
+      const Card seen = seenBy(s, kHuman).deal.TurnedUpCard;
+      if (s.phase == Phase::Bidding || s.phase == Phase::NamingTrump || s.phase == Phase::Playing) {
+        ASSERT_EQ(seen, Card{}) << "deal " << s.game.CurrentDeal;
+        ++checked[static_cast<std::size_t>(s.game.CurrentDeal - 1)];
+        answerTurn(game, computer);
+      } else {
+        game.advance();
+      }
+    }
+  }
+  for (const int n : checked) EXPECT_GT(n, 10);
+
+  // Shown as the trump, of a normal, blind or nil deal, it is public.
+  GameState s;
+  s.deal.TurnedUpCard = Card{Suit::Copas, 5};
+  s.deal.TrumpSuit = Suit::Copas;
+  s.deal.TrumpStrength = 5;
+  for (const DealType type : {DealType::Normal, DealType::Ciega, DealType::Nula}) {
+    s.deal.DealTypeThisDeal = type;
+    s.deal.TrumpShown = false;
+    EXPECT_EQ(seenBy(s, kHuman).deal.TurnedUpCard, Card{}) << letterOf(type);
+    s.deal.TrumpShown = true;
+    EXPECT_EQ(seenBy(s, kHuman).deal.TurnedUpCard, s.deal.TurnedUpCard) << letterOf(type);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Settings files as a player, an editor or an accident may leave them. Each row gives the
 // file's bytes, the values a start reads, and the bytes after that start and after a
-// confirmed set-up (the values read, with the first name changed to "Íñigo").
+// confirmed set-up (the values read, with the first name changed to "Íñigo"). A second
+// table does the same for the record and a finished game.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,9 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
+#include <set>
 #include <sstream>
 
+#include "settings/player_record.h"
 #include "settings/settings.h"
 
 namespace vantrel {
@@ -44,14 +48,17 @@ std::string emptyJugadas(int from, std::string_view eol = "\n") {
   return out;
 }
 
-// Latin-1 text (given as UTF-8) as UTF-16 little-endian with its byte-order mark.
-std::string utf16(std::string_view utf8) {
-  std::string out = "\xFF\xFE";
+enum class Utf16 { LittleWithMark, Little, Big };
+
+// Latin-1 text (given as UTF-8) as UTF-16.
+std::string utf16(std::string_view utf8, Utf16 form = Utf16::LittleWithMark) {
+  std::string out = form == Utf16::LittleWithMark ? "\xFF\xFE" : "";
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     auto c = static_cast<unsigned char>(utf8[i]);
     if (c >= 0xC0) c = static_cast<unsigned char>(((c & 0x1F) << 6) | (utf8[++i] & 0x3F));
+    if (form == Utf16::Big) out.push_back('\0');
     out.push_back(static_cast<char>(c));
-    out.push_back('\0');
+    if (form != Utf16::Big) out.push_back('\0');
   }
   return out;
 }
@@ -81,6 +88,7 @@ enum class FileSetup {
   DanglingLink,          // a link to nothing
   LinkIntoClosedFolder,  // a link into a folder the user may not enter
   LinkToFile,            // a link to a regular file elsewhere
+  LeftoverTemporaries,   // temporary files of killed saves beside the file
 };
 
 struct Row {
@@ -107,6 +115,30 @@ std::string exactlyLimit() {
   text.append(kMaxSettingsFileBytes - text.size() - 1, 'x');
   return text + "\n";
 }
+
+// Close enough to the limit that a start's keys fit and a save's do not.
+std::string nearLimit() {
+  std::string text = "[OPCIONES]\nJUGADOR1=Ana\n; ";
+  text.append(kMaxSettingsFileBytes - 119 - text.size() - 1, 'x');
+  return text + "\n";
+}
+
+// The player's UTF-16 file of the report, in each byte order, and the same after a start
+// and after a save.
+constexpr std::string_view kPenon = "Pe\xC3\xB1\xC3\xB3n";
+std::string penonFile() {
+  return "[OPCIONES]\r\nOROSDOBLE=N\r\nTIPO=2\r\nJUGADOR1=" + std::string(kPenon) + "\r\n";
+}
+std::string penonAddedKeys() {
+  return joined({"USARDOSES=N", "DEMENOSDOBLE=N", "FALLOTRIUNFO=N", "JUGADOR2=Disgusto",
+                 "JUGADOR3=Gusto", "JUGADOR4=Susto"},
+                "\r\n");
+}
+std::string penonSaved() {
+  return "[OPCIONES]\r\nOROSDOBLE=N\r\nTIPO=2\r\nJUGADOR1=" + std::string(kNewName) + "\r\n" +
+         penonAddedKeys() + emptyJugadas(1, "\r\n");
+}
+const std::string kPenonValues = "NNNN 2 " + std::string(kPenon) + " Disgusto Gusto Susto";
 
 std::vector<Row> rows() {
   const std::string nul("\0", 1);
@@ -214,14 +246,39 @@ std::vector<Row> rows() {
        "a Luc\xC3\xAD"
        "a Susto",
        std::nullopt, std::nullopt},
+      // Neither read-back nor written; nor is a file the game would push past the limit.
       {"LargerThanOneMebibyte", bigFile(), FileSetup::None, kDefaults, std::nullopt, std::nullopt},
       {"ExactlyOneMebibyte", exactlyLimit(), FileSetup::None, "SNNN 0 Ana Disgusto Gusto Susto",
+       std::nullopt, std::nullopt},
+      {"NearTheLimit", nearLimit(), FileSetup::None, "SNNN 0 Ana Disgusto Gusto Susto",
        "[OPCIONES]\nJUGADOR1=Ana\n" +
            joined({"OROSDOBLE=S", "USARDOSES=N", "DEMENOSDOBLE=N", "FALLOTRIUNFO=N", "TIPO=0",
                    "JUGADOR2=Disgusto", "JUGADOR3=Gusto", "JUGADOR4=Susto"},
                   "\n") +
-           exactlyLimit().substr(24),
+           nearLimit().substr(24),
        std::nullopt},
+      // Once read as Windows-1252 and saved as UTF-8 inside UTF-16.
+      {"Utf16LittleEndianWithoutMark", utf16(penonFile(), Utf16::Little), FileSetup::None,
+       kPenonValues, utf16(penonFile() + penonAddedKeys(), Utf16::Little),
+       utf16(penonSaved(), Utf16::Little)},
+      {"Utf16BigEndianWithoutMark", utf16(penonFile(), Utf16::Big), FileSetup::None, kPenonValues,
+       utf16(penonFile() + penonAddedKeys(), Utf16::Big), utf16(penonSaved(), Utf16::Big)},
+      {"BrokenUtf16WithoutMark", utf16(penonFile(), Utf16::Little) + "A", FileSetup::None,
+       kPenonValues, std::nullopt, std::nullopt},
+      // Once one long line: the player's values ignored, the keys added as LF lines.
+      {"CarriageReturnsOnly", "[OPCIONES]\rTIPO=1\rJUGADOR1=Eva\r; nota\r", FileSetup::None,
+       "SNNN 1 Eva Disgusto Gusto Susto",
+       "[OPCIONES]\rTIPO=1\rJUGADOR1=Eva\rOROSDOBLE=S\rUSARDOSES=N\rDEMENOSDOBLE=N\r"
+       "FALLOTRIUNFO=N\rJUGADOR2=Disgusto\rJUGADOR3=Gusto\rJUGADOR4=Susto\r; nota\r",
+       "[OPCIONES]\rTIPO=1\rJUGADOR1=\xC3\x8D\xC3\xB1igo\rOROSDOBLE=S\rUSARDOSES=N\r"
+       "DEMENOSDOBLE=N\rFALLOTRIUNFO=N\rJUGADOR2=Disgusto\rJUGADOR3=Gusto\rJUGADOR4=Susto\r" +
+           emptyJugadas(1, "\r") + "; nota\r"},
+      // The temporary files of killed saves: the one of a process still running stays.
+      {"LeftoverTemporaryFiles", "[OPCIONES]\n" + firstStartKeys(), FileSetup::LeftoverTemporaries,
+       kDefaults, std::nullopt,
+       "[OPCIONES]\nOROSDOBLE=S\nUSARDOSES=N\nDEMENOSDOBLE=N\nFALLOTRIUNFO=N\nTIPO=0\n"
+       "JUGADOR1=\xC3\x8D\xC3\xB1igo\nJUGADOR2=Disgusto\nJUGADOR3=Gusto\nJUGADOR4=Susto\n" +
+           emptyJugadas(1)},
       {"UnreadableFile", "[OPCIONES]\nJUGADOR1=Ana\n", FileSetup::Unreadable, kDefaults,
        std::nullopt, std::nullopt},
       {"ReadOnlyFolder", "[OPCIONES]\nJUGADOR1=Ana\n", FileSetup::ReadOnlyFolder,
@@ -282,7 +339,7 @@ class HostileFiles : public ::testing::TestWithParam<Row> {
   }
   static bool holdsBytes(FileSetup s) {
     return s == FileSetup::None || s == FileSetup::Unreadable || s == FileSetup::ReadOnlyFolder ||
-           s == FileSetup::LinkToFile;
+           s == FileSetup::LinkToFile || s == FileSetup::LeftoverTemporaries;
   }
   // What the path is, for the rows where no bytes can be compared.
   static std::string describe(const fs::path& path) {
@@ -330,7 +387,34 @@ class HostileFiles : public ::testing::TestWithParam<Row> {
       case FileSetup::LinkToFile:
         fs::create_symlink(bytesPath(), file());
         break;
+      case FileSetup::LeftoverTemporaries: {
+        // A child that has exited leaves a process number that no longer runs.
+        const pid_t dead = fork();
+        ASSERT_GE(dead, 0);
+        if (dead == 0) _exit(0);
+        ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+        for (const std::string& name : {temporaryOf(dead), temporaryOf(1)}) {
+          std::ofstream(root_ / "game" / name) << *row.before;
+        }
+        break;
+      }
     }
+  }
+
+  static std::string temporaryOf(pid_t pid) {
+    return ".vantrel.ini.tmp-" + std::to_string(pid) + "-7";
+  }
+
+  // Beside the file: no lock and no temporary file of ours, but what a live process may
+  // still be writing.
+  std::set<std::string> leftBeside() const {
+    std::set<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(root_ / "game", ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name != "vantrel.ini") names.insert(name);
+    }
+    return names;
   }
 
   // Runs as the player would: a start, a confirmed set-up, then both again, which must
@@ -357,6 +441,10 @@ class HostileFiles : public ::testing::TestWithParam<Row> {
     EXPECT_EQ(now(), afterSave) << "a second save changed the file";
     LoadSettings(program_);
     EXPECT_EQ(now(), afterSave) << "a second start changed the file";
+
+    EXPECT_EQ(leftBeside(), row.setup == FileSetup::LeftoverTemporaries
+                                ? std::set<std::string>{temporaryOf(1)}
+                                : std::set<std::string>{});
   }
 
   fs::path root_;
@@ -391,7 +479,110 @@ TEST_P(HostileFiles, ReadAsFarAsPossibleAndNeverDamaged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HostileFiles, ::testing::ValuesIn(rows()),
-                         [](const ::testing::TestParamInfo<Row>& info) {
+                         [](const ::testing::TestParamInfo<Row>& row) {
+                           return std::string(row.param.name);
+                         });
+
+// The record as a hand-edited or long-used file holds it, and a won game of three deals,
+// one exact, with 70 points added to it.
+struct RecordRow {
+  const char* name;
+  std::string before;
+  PlayerRecord read;                 // before and after the game
+  std::optional<std::string> after;  // nullopt: the file is as before
+  PlayerRecord readAfter;
+};
+
+void PrintTo(const RecordRow& row, std::ostream* out) {
+  *out << row.name;
+}
+
+std::string statistics(std::string_view partidas, std::string_view eol = "\n") {
+  return joined({"[ESTADISTICAS]", "PARTIDAS=" + std::string(partidas), "GANADAS=2",
+                 "RONDAS=2147483646", "EXACTAS=7", "MEJOR=90"},
+                eol);
+}
+
+// The same after the game: one more game and won, one more deal to the top, one more exact.
+std::string statisticsAfter(std::string_view partidas, std::string_view eol = "\n") {
+  return joined({"[ESTADISTICAS]", "PARTIDAS=" + std::string(partidas), "GANADAS=3",
+                 "RONDAS=2147483647", "EXACTAS=8", "MEJOR=90"},
+                eol);
+}
+
+std::string recordAtTheLimit() {
+  std::string text = statistics("9") + "; ";
+  text.append(kMaxSettingsFileBytes - text.size() - 1, 'x');
+  return text + "\n";
+}
+
+constexpr int kTop = std::numeric_limits<int>::max();
+
+std::vector<RecordRow> recordRows() {
+  return {
+      // Once overflowed to -2147483648, which then read as 0: the whole record lost.
+      {"CountsStopAtTheTop",
+       statistics("2147483647"),
+       {kTop, 2, kTop - 1, 7, 90},
+       statisticsAfter("2147483647"),
+       {kTop, 3, kTop, 8, 90}},
+      // Read as the top of the range, and left as written while the game does not move it.
+      {"BeyondTheRange",
+       statistics("99999999999"),
+       {kTop, 2, kTop - 1, 7, 90},
+       statisticsAfter("99999999999"),
+       {kTop, 3, kTop, 8, 90}},
+      {"CarriageReturnsOnly",
+       statistics("4", "\r"),
+       {4, 2, kTop - 1, 7, 90},
+       statisticsAfter("5", "\r"),
+       {5, 3, kTop, 8, 90}},
+      {"Utf16WithoutMark",
+       utf16(statistics("4", "\r\n"), Utf16::Big),
+       {4, 2, kTop - 1, 7, 90},
+       utf16(statisticsAfter("5", "\r\n"), Utf16::Big),
+       {5, 3, kTop, 8, 90}},
+      // The game is not counted rather than the file pushed past its limit.
+      {"AtTheLimit",
+       recordAtTheLimit(),
+       {9, 2, kTop - 1, 7, 90},
+       std::nullopt,
+       {9, 2, kTop - 1, 7, 90}},
+  };
+}
+
+class HostileRecords : public ::testing::TestWithParam<RecordRow> {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "vantrel-records-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern + "/";
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  std::string bytes() const {
+    std::ifstream in(folder_ + "vantrel.ini", std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+  std::string folder_;
+};
+
+TEST_P(HostileRecords, AGameIsAddedToWhatTheFileHolds) {
+  const RecordRow& row = GetParam();
+  const ProgramPath program{folder_, "vantrel"};
+  std::ofstream(folder_ + "vantrel.ini", std::ios::binary) << row.before;
+  EXPECT_EQ(LoadPlayerRecord(program), row.read);
+  AddGameToRecord(program, {3, 1}, FinalResult{true, 70});
+  const std::string after = row.after.value_or(row.before);
+  EXPECT_EQ(bytes(), after);
+  EXPECT_EQ(LoadPlayerRecord(program), row.readAfter);
+  EXPECT_EQ(bytes(), after) << "a read changed the file";
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HostileRecords, ::testing::ValuesIn(recordRows()),
+                         [](const ::testing::TestParamInfo<RecordRow>& info) {
                            return std::string(info.param.name);
                          });
 

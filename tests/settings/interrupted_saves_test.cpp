@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "settings/player_record.h"
 #include "settings/settings.h"
 
 namespace {
@@ -115,6 +116,78 @@ TEST_F(InterruptedSaves, TwoCopiesSavingAtOnceEndWithOneCompleteVersion) {
   EXPECT_TRUE(versions.count(read()));
   // Both ended on an odd save.
   EXPECT_TRUE(read() == version("Uno1") || read() == version("Dos1"));
+}
+
+TEST_F(InterruptedSaves, TwoCopiesFinishingGamesAtOnceAddUpExactly) {
+  // Once two copies of 300 games each ended with 350. A third copy saves its set-up
+  // meanwhile: its keys and the record each keep the other's writes.
+  write("; mis notas\n[OPCIONES]\nJUGADOR1=Ana\n");
+  constexpr int kGames = 300;
+  const vantrel::ProgramPath program{folder_, "vantrel"};
+  const auto start = [&](auto work) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      work();
+      _exit(0);
+    }
+    return pid;
+  };
+  const auto games = [&](bool won) {
+    return [&program, won] {
+      for (int i = 0; i < kGames; ++i) {
+        vantrel::AddGameToRecord(program, {2, 1}, vantrel::FinalResult{won, i});
+      }
+    };
+  };
+  const pid_t children[] = {start(games(true)), start(games(false)), start([&program] {
+                              vantrel::SettingsValues values;
+                              values.gstrNombres.fill("Bea");
+                              for (int i = 0; i < 100; ++i) vantrel::SaveSettings(program, values);
+                            })};
+  for (const pid_t child : children) {
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(vantrel::LoadPlayerRecord(program),
+            (vantrel::PlayerRecord{2 * kGames, kGames, 4 * kGames, 2 * kGames, kGames - 1}));
+  EXPECT_TRUE(read().starts_with("; mis notas\n[OPCIONES]\nJUGADOR1=Bea\n")) << read();
+  // Nothing left beside the file: no lock, no temporary file.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 1);
+}
+
+TEST_F(InterruptedSaves, AKilledSavesTemporaryFileGoesAtTheNextSave) {
+  write(version("Ana0"));
+  const pid_t saver = startSaver("Ana", 1000000);
+  ASSERT_GT(saver, 0);
+  // Killed while a temporary file of its own is there.
+  const std::string prefix = ".vantrel.ini.tmp-" + std::to_string(saver) + "-";
+  const auto hasTemporary = [&] {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder_, ec)) {
+      if (entry.path().filename().string().starts_with(prefix)) return true;
+    }
+    return false;
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  bool caught = false;
+  int status = 0;
+  while (!caught && std::chrono::steady_clock::now() < deadline) {
+    if (!hasTemporary()) continue;
+    kill(saver, SIGSTOP);
+    waitpid(saver, &status, WUNTRACED);
+    caught = hasTemporary();
+    if (!caught) kill(saver, SIGCONT);
+  }
+  kill(saver, SIGKILL);
+  waitpid(saver, &status, 0);
+  ASSERT_TRUE(caught);
+  vantrel::SettingsValues values;
+  values.gstrNombres.fill("Bea");
+  vantrel::SaveSettings({folder_, "vantrel"}, values);
+  EXPECT_FALSE(hasTemporary());
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 1);
 }
 
 TEST_F(InterruptedSaves, AFullDiskLeavesTheOldFileAndNoTemporaryOne) {

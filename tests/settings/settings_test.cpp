@@ -214,5 +214,42 @@ TEST(TextEncoding, Cp1252ToUtf8) {
   for (const Case& c : cases) EXPECT_EQ(cp1252ToUtf8(c.cp1252), c.utf8);
 }
 
+TEST(TextEncoding, Utf16WithoutMarkToldByItsNuls) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string bytes;
+    TextEncoding encoding;
+    std::string utf8;
+    bool exact;
+  };
+  const Case cases[] = {
+      {"[\0O\0]\0\r\0\n\0\xF1\0\xAC\x20"s, TextEncoding::Utf16LeBare, "[O]\r\n\xC3\xB1\xE2\x82\xAC",
+       true},
+      {"\0[\0O\0]\0\r\0\n\0\xF1\x20\xAC"s, TextEncoding::Utf16BeBare, "[O]\r\n\xC3\xB1\xE2\x82\xAC",
+       true},
+      // An odd last byte, a lone surrogate: read, never written.
+      {"[\0O\0]\0A"s, TextEncoding::Utf16LeBare, "[O]", false},
+      {"[\0O\0\x00\xD8"s, TextEncoding::Utf16LeBare, "[O\xEF\xBF\xBD", false},
+      // A few NULs in 8-bit text are only NULs.
+      {"; a\0b\n[OPCIONES]\nX=1\0\n"s, TextEncoding::Utf8, "; a\0b\n[OPCIONES]\nX=1\0\n"s, true},
+      {"X=\xF1\0\n"s, TextEncoding::Cp1252, "X=\xC3\xB1\0\n"s, true},
+      // As UTF-8 it would pass for UTF-16: a Windows-1252 file of this kind is never written.
+      {"\xFFP\0\0\0"s, TextEncoding::Cp1252, "\xC3\xBFP\0\0\0"s, false},
+  };
+  for (const Case& c : cases) {
+    const DecodedText decoded = decodeText(c.bytes);
+    EXPECT_EQ(decoded.encoding, c.encoding) << c.utf8;
+    EXPECT_EQ(decoded.utf8, c.utf8);
+    EXPECT_EQ(decoded.exact, c.exact) << c.utf8;
+    // Written back as it came; Windows-1252 as UTF-8.
+    if (c.exact) {
+      EXPECT_EQ(encodeExactly(decoded.utf8, decoded.encoding),
+                c.encoding == TextEncoding::Cp1252 ? c.utf8 : c.bytes);
+    }
+  }
+  // Text that would read back as UTF-16 once written as UTF-8 is not written.
+  EXPECT_EQ(encodeExactly("A\0B\0C\0"s, TextEncoding::Utf8), std::nullopt);
+}
+
 }  // namespace
 }  // namespace vantrel

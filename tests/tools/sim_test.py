@@ -97,6 +97,18 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(err.count("\n"), 1, err)
                 self.assertTrue(err.startswith("vantrel-sim: "), err)
 
+    def test_counts_at_the_top_of_the_range_play(self):
+        # Both once wrapped to no chunk of games and ended at once, successfully.
+        for games in ["18446744073709551361", "18446744073709551615"]:
+            with subprocess.Popen([SIM, "--quiet", "--transcript", "-", "--jobs", "1", "--seed", "1",
+                                   "--games", games], stdout=subprocess.PIPE) as sim:
+                try:
+                    first = json.loads(sim.stdout.readline())
+                    self.assertIsNone(sim.poll(), games)
+                finally:
+                    sim.kill()
+            self.assertEqual((first["event"], first["game"]), ("game", 1), games)
+
     def test_help_names_every_option(self):
         result = run_sim("--help")
         self.assertEqual(result.returncode, 0)

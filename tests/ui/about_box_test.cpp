@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QtTest>
 
 #include "ui/fake_desktop.h"
@@ -29,40 +28,6 @@ class AboutBoxTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void placement_data() {
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<QPoint>("topLeft");
-    // Screen 28800 x 16200 twips, box 5025 x 2115.
-    QTest::newRow("middle") << 14400 << 8000 << QPoint(11888, 5885);
-    QTest::newRow("near left") << 1000 << 8000 << QPoint(0, 5885);
-    QTest::newRow("near right") << 28500 << 8000 << QPoint(28800 - 5025, 5885);
-    QTest::newRow("near top") << 14400 << 1000 << QPoint(11888, 0);
-    QTest::newRow("near bottom") << 14400 << 16000 << QPoint(11888, 16200 - 2115 - 480);
-    QTest::newRow("just clear of the strip") << 14400 << 15720 << QPoint(11888, 13605);
-    QTest::newRow("bottom-right corner") << 28800 << 16200 << QPoint(23775, 13605);
-    QTest::newRow("off the top-left") << -500 << -500 << QPoint(0, 0);
-  }
-  void placement() {
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(QPoint, topLeft);
-    QCOMPARE(AboutBoxPlaced(x, y, {28800, 16200}, AboutBox::kClientTwips), topLeft);
-  }
-
-  void showsWhereItWasPlaced() {
-    testing::FakeDesktop desktop;
-    AboutBox box(desktop);
-    QTimer::singleShot(0, &box, &QDialog::accept);
-    box.fShowPosicionado(28500, 16000);
-    QCOMPARE(box.pos(), QPoint(px(23775), px(13605)));
-
-    AboutBox centred(desktop);
-    QTimer::singleShot(0, &centred, &QDialog::accept);
-    centred.fShow();
-    QCOMPARE(centred.pos(), QPoint(px(11887), px(7042)));
-  }
-
   void hoverUnderlinesOneLinkAtATime() {
     testing::FakeDesktop desktop;
     AboutBox box(desktop);

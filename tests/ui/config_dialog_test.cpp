@@ -443,6 +443,26 @@ void ConfigDialogTest::controlsAtTheirPlaces() {
   nameBox(2)->clear();
   nameBox(2)->insert(cards);
   QCOMPARE(nameBox(2)->text(), cards.left(16));
+  // Eight letters as the reader sees them: an accent typed apart and a joined emoji are
+  // each part of one letter, never cut from it.
+  const QString accent = QString::fromUtf8("\xCC\x81");
+  const QString family =
+      QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+  const struct {
+    QString typed, kept;
+  } cuts[] = {{"Ana Mari" + accent + "a", "Ana Mari" + accent},
+              {"Ana " + family.repeated(5), "Ana " + family.repeated(4)},
+              {"Jose" + accent + accent + " Luis", "Jose" + accent + accent + " Lui"}};
+  for (const auto& c : cuts) {
+    nameBox(2)->clear();
+    nameBox(2)->insert(c.typed);
+    QCOMPARE(nameBox(2)->text(), c.kept);
+  }
+  // An accent typed after the eighth letter joins it.
+  nameBox(2)->clear();
+  QTest::keyClicks(nameBox(2), "Maximili");
+  nameBox(2)->insert(accent);
+  QCOMPARE(nameBox(2)->text(), "Maximili" + accent);
 }
 
 void ConfigDialogTest::handEditedNamesAreCutToEightCharacters() {

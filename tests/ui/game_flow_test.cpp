@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "engine/scoring.h"
+#include "ui/score_line_reader.h"
 #include "ui/table_fixture.h"
 #include "ui/timing.h"
 
@@ -39,14 +40,15 @@ void checkScoreLines(const std::vector<std::string>& lines, int deals) {
   QCOMPARE(lines.size(), static_cast<std::size_t>(deals + 2));
   QCOMPARE(lines.front(), std::string("   Jugador  Disgusto Gusto    Susto    "));
   for (std::size_t p = 0; p < 4; ++p) {
-    double total = 0;
+    int total = 0;
     for (int d = 1; d <= deals; ++d) {
-      const ScoreEntry entry = ParseScoreEntry(scoreColumns(lines[static_cast<std::size_t>(d)])[p]);
-      QVERIFY(entry.newTotal.has_value());
-      QCOMPARE(entry.prevTotal, total);
-      total = *entry.newTotal;
+      const auto entry =
+          testing::sheetEntry(testing::sheetColumns(lines[static_cast<std::size_t>(d)])[p]);
+      QVERIFY(entry.has_value());
+      QCOMPARE(entry->before, total);
+      total = entry->after;
     }
-    QCOMPARE(scoreColumns(lines.back())[p], std::to_string(static_cast<int>(total)));
+    QCOMPARE(testing::sheetColumns(lines.back())[p], std::to_string(total));
   }
   QCOMPARE(lines.back().substr(0, 3), std::string("   "));
 }
@@ -111,9 +113,9 @@ void GameFlowTest::wholeGameThroughTheWindow() {
   QCOMPARE(t.graphsShown[1].gridX.size(), std::size_t{4});
   for (int seat = 1; seat <= 4; ++seat) {
     QCOMPARE(t.label(QStringLiteral("lblPuntos%1").arg(seat - 1))->text().toStdString(),
-             scoreColumns(t.sheetsShown[1].back())[static_cast<std::size_t>(seat - 1)]);
+             testing::sheetColumns(t.sheetsShown[1].back())[static_cast<std::size_t>(seat - 1)]);
   }
-  QVERIFY(t.state().game.mbolFinito);
+  QVERIFY(gameFinished(t.state()));
   QVERIFY(!t.continueButton()->isVisible());
   QVERIFY(!t.label("imgTriunfo")->isVisible());
   QVERIFY(t.label("lblMano")->text().isEmpty());
@@ -171,7 +173,7 @@ void GameFlowTest::newGameInTheMiddleOfADeal() {
   testing::TablePilot::letTheTableRun(100);
   QVERIFY(still());
   QCOMPARE(t.state().trick.TrickCards, trick);
-  QCOMPARE(t.state().game.mbolVerPuntos, false);
+  QCOMPARE(hasScores(t.state().game), false);
   QVERIFY(t.continueButton()->isVisible());
   QCOMPARE(t.continueButton()->text(), QStringLiteral("Siguiente ronda: 9 carta(s). SUBASTADA."));
   QVERIFY(!t.humanMustBid());

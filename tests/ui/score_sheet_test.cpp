@@ -8,6 +8,7 @@
 
 #include "engine/scoring.h"
 #include "ui/score_graph.h"
+#include "ui/score_line_reader.h"
 #include "ui/twips.h"
 
 using namespace vantrel;
@@ -111,12 +112,12 @@ void ScoreSheetTest::unplayedDealsHaveOnlyTheirGridLine() {
   const auto lines = threeOfTwelve();
   const auto yOf = [&graph](double total) { return graph.zeroY - 2895.0 * total / 40.0; };
   for (std::size_t slot = 0; slot < 3; ++slot) {
-    const auto columns = scoreColumns(lines[slot + 1]);
+    const auto columns = testing::sheetColumns(lines[slot + 1]);
     for (std::size_t p = 0; p < 4; ++p) {
-      const ScoreEntry entry = ParseScoreEntry(columns[p]);
-      QVERIFY(entry.newTotal.has_value());
-      QCOMPARE(graph.segments[slot][p]->y1, yOf(entry.prevTotal));
-      QCOMPARE(graph.segments[slot][p]->y2, yOf(*entry.newTotal));
+      const auto entry = testing::sheetEntry(columns[p]);
+      QVERIFY(entry.has_value());
+      QCOMPARE(graph.segments[slot][p]->y1, yOf(entry->before));
+      QCOMPARE(graph.segments[slot][p]->y2, yOf(entry->after));
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QtTest>
 
+#include "engine/scoring.h"
 #include "players/hint.h"
 #include "settings/player_record.h"
 #include "ui/card_names.h"
@@ -257,7 +258,7 @@ void TableFeaturesTest::wholeGameRecordSurvivesARestartAndBorrarResetsIt() {
   const ProgramPath program = t.program();
   t.begin(scheduleOf("010203", "NLO"));
   QCOMPARE(t.playToTheEnd(), 3);
-  QVERIFY(t.state().game.mbolFinito);
+  QVERIFY(gameFinished(t.state()));
   PlayerRecord expected;
   expected.partidas = 1;
   expected.rondas = 3;

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include "engine/scoring.h"
 #include "ui/control_look.h"
 #include "ui/table_fixture.h"
 
@@ -162,7 +163,7 @@ void TableWindowTest::startUpReadsTheSettings() {
   QCOMPARE(t.window().settingsValues().gstrNombres[1], std::string("Disgusto"));
   QCOMPARE(t.state().table.RevealArmed, true);
   QCOMPARE(t.state().table.RevealHands, false);
-  QCOMPARE(t.state().game.mbolVerPuntos, false);
+  QCOMPARE(hasScores(t.state().game), false);
 }
 
 void TableWindowTest::renamedPlayerShowsInAllThreeLabels() {

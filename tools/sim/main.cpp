@@ -176,7 +176,13 @@ struct Chunk {
 RunResult run(const SimConfig& config, std::uint64_t seed, std::FILE* transcript) {
   const GameSetup setup = setupOf(config);
   const std::uint64_t perChunk = transcript ? 16 : 256;
-  const std::uint64_t chunks = (config.games + perChunk - 1) / perChunk;
+  // Rounded up without adding first: a count near the top of the range must not wrap.
+  const std::uint64_t chunks = config.games / perChunk + (config.games % perChunk != 0 ? 1 : 0);
+  // The games up to and including chunk `index`.
+  const auto gamesThrough = [&](std::uint64_t index) {
+    const std::uint64_t before = index * perChunk;
+    return config.games - before < perChunk ? config.games : before + perChunk;
+  };
   const std::uint64_t ahead = 4 * static_cast<std::uint64_t>(config.jobs);
 
   std::mutex mutex;
@@ -197,9 +203,10 @@ RunResult run(const SimConfig& config, std::uint64_t seed, std::FILE* transcript
       }
       Chunk chunk;
       const std::uint64_t first = index * perChunk + 1;
-      const std::uint64_t last = std::min(config.games, first + perChunk - 1);
+      const std::uint64_t last = gamesThrough(index);
       try {
-        for (std::uint64_t g = first; g <= last; ++g) {
+        // Not g <= last: the last game may be the largest count there is.
+        for (std::uint64_t g = first; g - 1 < last; ++g) {
           const std::uint64_t gameSeed = config.replay ? *config.replay : seedOfGame(seed, g);
           playGame(setup, g, gameSeed, chunk.tally, transcript ? &chunk.text : nullptr);
         }
@@ -231,7 +238,7 @@ RunResult run(const SimConfig& config, std::uint64_t seed, std::FILE* transcript
     } else {
       if (transcript) std::fwrite(chunk.text.data(), 1, chunk.text.size(), transcript);
       result.tally.add(chunk.tally);
-      progress.update(std::min(config.games, (index + 1) * perChunk));
+      progress.update(gamesThrough(index));
     }
     const std::lock_guard lock(mutex);
     written = index + 1;

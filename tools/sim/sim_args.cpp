@@ -5,6 +5,8 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/utf8_text.h"
+
 namespace vantrel::sim {
 
 namespace {
@@ -29,43 +31,6 @@ std::optional<std::uint64_t> parseUnsigned(std::string_view text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   return value;
-}
-
-// Code points of valid UTF-8, or nullopt.
-std::optional<std::size_t> utf8Length(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t extra = 0;
-    std::uint32_t cp = 0;
-    if (lead < 0x80) {
-      cp = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      extra = 1;
-      cp = lead & 0x1Fu;
-    } else if ((lead & 0xF0) == 0xE0) {
-      extra = 2;
-      cp = lead & 0x0Fu;
-    } else if ((lead & 0xF8) == 0xF0) {
-      extra = 3;
-      cp = lead & 0x07u;
-    } else {
-      return std::nullopt;
-    }
-    if (i + extra >= text.size()) return std::nullopt;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      cp = (cp << 6) | (next & 0x3Fu);
-    }
-    constexpr std::uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      return std::nullopt;
-    }
-    i += extra + 1;
-    ++count;
-  }
-  return count;
 }
 
 bool isControl(char ch) {
@@ -184,14 +149,16 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
       if (names.size() != 4) return fail("--names needs four names separated by commas");
       for (std::size_t k = 0; k < 4; ++k) {
         const std::string_view trimmed = trimSpaces(names[k]);
-        const auto length = utf8Length(trimmed);
-        if (!length) return fail("--names: name " + std::to_string(k + 1) + " is not UTF-8");
-        if (*length == 0) return fail("--names: name " + std::to_string(k + 1) + " is empty");
+        if (!isValidUtf8(trimmed)) {
+          return fail("--names: name " + std::to_string(k + 1) + " is not UTF-8");
+        }
+        const std::size_t length = utf8Length(trimmed);
+        if (length == 0) return fail("--names: name " + std::to_string(k + 1) + " is empty");
         // A control character would break the summary's one line per seat.
         if (std::any_of(trimmed.begin(), trimmed.end(), isControl)) {
           return fail("--names: name " + std::to_string(k + 1) + " holds a control character");
         }
-        if (*length > kMaxNameLength) {
+        if (length > kMaxNameLength) {
           return fail("--names: '" + std::string(trimmed) + "' is longer than 8 characters");
         }
         c.names[k + 1] = std::string(trimmed);

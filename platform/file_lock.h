@@ -1,0 +1,34 @@
+#pragma once
+// An advisory lock around reading, changing and writing back one of the player's files,
+// so that two copies of the game changing it at once add their changes up instead of one
+// overwriting the other's. The lock lives in a hidden file beside the locked one
+// (".<name>.lock"), made when it is taken and removed when it is released, so no trace of
+// it stays in the player's folder. Reading alone needs no lock: every write is a rename.
+#include <chrono>
+#include <string>
+
+namespace vantrel {
+
+// A save takes milliseconds; a holder that keeps the lock this long is stuck (stopped in a
+// debugger, say), and waiting on for it would freeze the window.
+inline constexpr std::chrono::milliseconds kFileLockWait{5000};
+
+class FileLock {
+ public:
+  explicit FileLock(const std::string& path, std::chrono::milliseconds wait = kFileLockWait);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  // False when the lock could not be had in time, or its file not be made (a folder the
+  // player may not write, a file system without locks): the caller goes on without it.
+  bool held() const { return fd_ >= 0; }
+
+  static std::string lockPathOf(const std::string& path);
+
+ private:
+  std::string lockPath_;
+  int fd_ = -1;
+};
+
+}  // namespace vantrel
