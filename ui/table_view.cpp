@@ -163,7 +163,7 @@ void TableView::buildControls() {
   cmdContinuar_->hide();
   connect(cmdContinuar_, &QPushButton::clicked, this, [this] { emit continueClicked(); });
 
-  announcer_ = new Announcer(table_);
+  for (Announcer*& line : announcers_) line = new Announcer(table_);
   focusRing_ = new FocusRing(table_);
   connect(qApp, &QApplication::focusChanged, this, [this] { ringFocusedButton(); });
 
@@ -421,7 +421,9 @@ void TableView::setKeyboardMode(bool on) {
 }
 
 void TableView::announce(const QString& text) {
-  if (!text.isEmpty()) announcer_->announce(text);
+  if (text.isEmpty()) return;
+  announcers_[nextAnnouncer_]->announce(text);
+  nextAnnouncer_ = (nextAnnouncer_ + 1) % announcers_.size();
 }
 
 std::vector<QWidget*> TableView::availableBids() const {

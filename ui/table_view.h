@@ -106,7 +106,10 @@ class TableView final : public QObject {
   std::array<QLabel*, kSeats> lblJugador_{};
   std::array<QPushButton*, kMaxCardsPerPlayer + 1> cmdBazas_{};
   std::array<PlayableCard*, kCardImages> imgCarta_{};
-  Announcer* announcer_ = nullptr;
+  // Taken in turn: a client reads a line's name when it gets to its event, and the
+  // computers' cards come faster than that.
+  std::array<Announcer*, 8> announcers_{};
+  std::size_t nextAnnouncer_ = 0;
   FocusRing* focusRing_ = nullptr;  // around the focused button, in the keyboard mode
   bool keyboardMode_ = false;
   // The human's turns, as the focus last followed them.
