@@ -222,14 +222,6 @@ void describeIfChanged(QWidget& widget, const QString& description) {
   if (widget.accessibleDescription() != description) widget.setAccessibleDescription(description);
 }
 
-int nextAvailable(const std::vector<bool>& available, int from, int step) {
-  const auto size = static_cast<int>(available.size());
-  for (int i = from + step; i >= 0 && i < size; i += step) {
-    if (available[static_cast<std::size_t>(i)]) return i;
-  }
-  return from;
-}
-
 void installGameAccessibility() {
   static bool installed = false;
   if (std::exchange(installed, true)) return;

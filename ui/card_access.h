@@ -1,14 +1,13 @@
 #pragma once
-// What a screen reader meets at the table beyond Qt's own controls: a card that is played
-// through its default action and reports only the part of it that shows, and a line that
-// announces what happens.
+// What a screen reader and a player without a mouse meet at the table beyond Qt's own
+// controls: a card played through its default action that reports only the part of it
+// that shows, the mark around a focused button, and the lines that announce what happens.
 #include <QAccessible>
 #include <QLabel>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <vector>
 
 namespace vantrel {
 
@@ -19,9 +18,9 @@ QRect uncoveredRect(const QWidget& widget);
 
 // A card picture that can be played: by a left click released over it, or by its
 // accessible default action "Jugar", which takes the same path. While not playable it has
-// no action. Its accessible rectangle is uncoveredRect, so a
-// client clicking the middle of it hits this card and not the one lying over it; a card
-// placed outside its parent, as the computers' faces wait, is reported as not showing.
+// no action. Its accessible rectangle is uncoveredRect, so a client clicking the middle
+// of it hits this card and not the one lying over it; a card placed outside its parent,
+// as the computers' faces wait, is reported as not showing.
 //
 // It takes no focus unless given a focus policy (the keyboard mode does). With the focus
 // it wears a mark of its own, unlike the hint's outline, and Enter or Space plays it;
@@ -88,11 +87,6 @@ class Announcer final : public QWidget {
 // every setting, changed or not, and a redraw should not make a screen reader talk.
 void nameIfChanged(QWidget& widget, const QString& name);
 void describeIfChanged(QWidget& widget, const QString& description);
-
-// In a row of places some of which are available (enabled bids, cards in the hand): the
-// next available one from `from` going `step` (-1 or 1) places at a time, none past the
-// ends; `from` itself when none is.
-int nextAvailable(const std::vector<bool>& available, int from, int step);
 
 // Registers the accessible interfaces of the classes above. Qt asks the factories
 // installed last first, so this runs after the application object exists; more calls do

@@ -67,7 +67,6 @@ class AccessibilityTest : public QObject {
   void focusedCardIsMarkedAndPlayedByEnter();
   void announcerIsHeardEachTime();
   void eventsSaidInShortSpanish();
-  void movesSkipWhatIsNotAvailable();
 };
 
 void AccessibilityTest::trumpButtonsNamedAndTabbedAsOnScreen() {
@@ -322,17 +321,6 @@ void AccessibilityTest::eventsSaidInShortSpanish() {
                           GameEventKind::TrumpRequested, GameEventKind::TrickCleared}) {
     QCOMPARE(said(kind, 1), "");
   }
-}
-
-void AccessibilityTest::movesSkipWhatIsNotAvailable() {
-  // Bids 0 to 3, the 2 forbidden to the last bidder.
-  const std::vector<bool> bids{true, true, false, true};
-  QCOMPARE(nextAvailable(bids, 1, 1), 3);
-  QCOMPARE(nextAvailable(bids, 3, -1), 1);
-  QCOMPARE(nextAvailable(bids, 3, 1), 3);  // no wrapping at the ends
-  QCOMPARE(nextAvailable(bids, 0, -1), 0);
-  QCOMPARE(nextAvailable({false, false}, 0, 1), 0);
-  QCOMPARE(nextAvailable({}, 0, 1), 0);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -49,6 +49,7 @@ class KeyboardModeTest : public QObject {
   void enterContinuesAndTheBidsTakeTheFocus();
   void theHandIsPlayedByKeys();
   void tabGoesFromGroupToGroup();
+  void handCardsAsAScreenReaderFindsThem();
 };
 
 void KeyboardModeTest::keysDoNothingWithoutThePreference() {
@@ -184,6 +185,45 @@ void KeyboardModeTest::tabGoesFromGroupToGroup() {
   bool hinted = false;
   for (int k = 0; k <= 3; ++k) hinted |= t.bidButton(k)->accessibleDescription() == "Pista";
   QVERIFY(hinted);
+}
+
+void KeyboardModeTest::handCardsAsAScreenReaderFindsThem() {
+  TableFixture t(11);
+  t.begin(threeCardDeals());
+  t.settle();
+  QTest::mouseClick(t.continueButton(), Qt::LeftButton);
+  t.settle();
+  t.clickFirstEnabledBid();
+  t.settle();
+  QVERIFY(t.humanMustPlay());
+  const std::vector<int> hand = t.handRow();
+  for (std::size_t i = 0; i < hand.size(); ++i) {
+    QAccessibleInterface* card = QAccessible::queryAccessibleInterface(t.card(hand[i]));
+    // Only the last card shows whole; the others show a strip of 360 twips.
+    QCOMPARE(card->rect().width(), i + 1 == hand.size() ? px(1065) : px(360));
+    QCOMPARE(card->actionInterface()->actionNames().value(0), PlayableCard::kPlayAction);
+    QVERIFY(!card->state().invisible);
+  }
+  // A computer's faces wait off the table: nothing of them is reported.
+  int offTable = 0;
+  for (int image = 0; image < kCardImages; ++image) {
+    QWidget* face = t.card(image);
+    if (face->isVisible() && !t.window().table()->rect().intersects(face->geometry())) {
+      ++offTable;
+      QVERIFY(QAccessible::queryAccessibleInterface(face)->state().invisible);
+    }
+  }
+  QVERIFY(offTable > 0);
+  // "Jugar" plays as a click does: a refused card stays, a legal one goes.
+  for (const int image : hand) {
+    QAccessible::queryAccessibleInterface(t.card(image))
+        ->actionInterface()
+        ->doAction(PlayableCard::kPlayAction);
+    t.settle();
+    if (t.handRow().size() < hand.size()) break;
+    QCOMPARE(t.message(), QStringLiteral("No es una carta válida."));
+  }
+  QCOMPARE(t.handRow().size(), hand.size() - 1);
 }
 
 QTEST_MAIN(KeyboardModeTest)
