@@ -8,7 +8,7 @@ FUZZ_DIR  ?= build-fuzz
 PREFIX    ?= /usr/local
 # Seconds each fuzz harness runs for.
 FUZZ_SECONDS ?= 60
-FUZZERS   := settings
+FUZZERS   := settings saved_game
 JOBS      ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
@@ -80,7 +80,8 @@ install: bootstrap
 
 # The engine's speed; the simulator's on one core and on every core; start-up and memory
 # against the least window of the table's kind, each started in turn on a private virtual
-# display; the first deal and the longest frame of a whole game at the table, three times;
+# display; the first deal and the longest frame of a whole game at the table, three times,
+# then once with three Difícil computers;
 # the Difícil player against the rule table on the same deals, in each ready-made game type.
 bench: build
 	@$(BUILD_DIR)/vantrel-bench
@@ -89,9 +90,10 @@ bench: build
 	@XDG_RUNTIME_DIR=$(abspath $(BUILD_DIR))/xdg-runtime xvfb-run -a -s "-screen 0 1280x1024x24" \
 	  env QT_QPA_PLATFORM=xcb $(BUILD_DIR)/vantrel-startup-bench \
 	  --game $(BUILD_DIR)/vantrel-game-memory $(BUILD_DIR)/vantrel $(BUILD_DIR)/vantrel-least-window
-	@for run in 1 2 3; do \
+	@for run in 1 2 3 dificil; do \
+	  level=; [ $$run = dificil ] && level=--dificil; \
 	  XDG_RUNTIME_DIR=$(abspath $(BUILD_DIR))/xdg-runtime xvfb-run -a -s "-screen 0 1280x1024x24" \
-	    env QT_QPA_PLATFORM=xcb $(BUILD_DIR)/vantrel-frame-bench >$(BUILD_DIR)/frame-bench.log 2>&1; \
+	    env QT_QPA_PLATFORM=xcb $(BUILD_DIR)/vantrel-frame-bench $$level >$(BUILD_DIR)/frame-bench.log 2>&1; \
 	  status=$$?; sed "s/^/game $$run: /" $(BUILD_DIR)/frame-bench.log; \
 	  [ $$status -eq 0 ] || exit $$status; \
 	done

@@ -11,7 +11,8 @@
 //   first deal ms <wall> (<processor> on the processor)
 //   longest frame ms <wall> (<processor> on the processor; <n> frames)
 //   longest step ms <wall> (<processor> on the processor)
-// Run it under X (QT_QPA_PLATFORM=xcb) for figures as a player sees them.
+// Run it under X (QT_QPA_PLATFORM=xcb) for figures as a player sees them. With --dificil
+// the three computers are "Difícil" ones, whose searches run beside the table.
 #include <time.h>
 
 #include <QAbstractButton>
@@ -26,6 +27,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "engine/trick_rules.h"
@@ -176,6 +178,14 @@ int main(int argc, char** argv) {
                          vantrel::ProgramPath{settings.path().toStdString() + "/", "vantrel"},
                          std::chrono::milliseconds{0});
   table.setQuitAction([] {});
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--dificil") == 0) {
+      vantrel::Preferences preferences = table.preferences();
+      preferences.level = vantrel::OpponentLevel::Dificil;
+      table.setPreferences(preferences);
+      std::printf("computers Difícil\n");
+    }
+  }
   app.table = &table;
   // The table goes before the application: from then on the steps are timed without it.
   struct Forget {

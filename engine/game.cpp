@@ -128,6 +128,7 @@ void Game::beginGame(const GameSetup& setup) {
   // The abandoned deal's cards may stay where they lie; its backs go.
   state_.deal.BackShown = {};
   forgetDeal();
+  inputLog_.clear();
   backsShown_ = {};
   ResetGame();
   tell(GameEventKind::GameBegun);
@@ -172,6 +173,7 @@ InputResult Game::advance() {
       ClearTrick();
       return InputResult::Applied;
     case Phase::DealScored:
+      if (inputLogKept_) inputLog_.push_back({LoggedInput::Kind::Advance});
       finishDeal();
       return InputResult::Applied;
     default:
@@ -570,7 +572,7 @@ void Game::keepDealStart() {
   inputs_.clear();
   // Every input of a deal fits without growing: 1 deal, 4 bids, 1 trump, 40 cards, 10 clears.
   inputs_.reserve(64);
-  dealStart_ = DealStart{state_, random_.snapshot()};
+  dealStart_ = DealStart{state_, random_.snapshot(), inputLog_.size()};
 }
 
 void Game::forgetDeal() {
@@ -599,23 +601,24 @@ std::optional<std::size_t> Game::undoPoint(int seat) const {
   return std::nullopt;
 }
 
-void Game::replay(const LoggedInput& input) {
-  InputResult result = InputResult::Ignored;
+InputResult Game::apply(const LoggedInput& input) {
   switch (input.kind) {
     case LoggedInput::Kind::Advance:
-      result = advance();
-      break;
+      return advance();
     case LoggedInput::Kind::Bid:
-      result = bid(input.seat, input.value, input.suit);
-      break;
+      return bid(input.seat, input.value, input.suit);
     case LoggedInput::Kind::NameTrump:
-      result = nameTrump(input.seat, input.suit);
-      break;
+      return nameTrump(input.seat, input.suit);
     case LoggedInput::Kind::PlayCard:
-      result = playCard(input.seat, input.value);
-      break;
+      return playCard(input.seat, input.value);
   }
-  if (result != InputResult::Applied) throw std::logic_error("an input of the deal did not replay");
+  return InputResult::Ignored;
+}
+
+void Game::replay(const LoggedInput& input) {
+  if (apply(input) != InputResult::Applied) {
+    throw std::logic_error("an input of the deal did not replay");
+  }
 }
 
 bool Game::undo(int seat) {
@@ -630,6 +633,7 @@ bool Game::undo(int seat) {
   state_ = start.state;
   random_.restore(*start.random);
   forgetDeal();
+  inputLog_.resize(std::min(inputLog_.size(), start.inputLogSize));
   struct Quiet {
     GameListener*& listener;
     GameListener* kept;

@@ -22,6 +22,7 @@ struct GameSetup {
   Schedule schedule;
   RuleOptions options;
   int mintPartida = 0;
+  friend bool operator==(const GameSetup&, const GameSetup&) = default;
 };
 
 enum class InputResult {
@@ -87,6 +88,25 @@ class Game {
   bool canUndo(int seat = kHumanSeat) const { return undoPoint(seat).has_value(); }
   bool undo(int seat = kHumanSeat);  // false, and nothing changes, when it cannot
 
+  // An input as the game took it.
+  struct LoggedInput {
+    enum class Kind : std::uint8_t { Advance, Bid, NameTrump, PlayCard };
+    Kind kind = Kind::Advance;
+    int seat = 0;
+    int value = 0;  // the bid or the slot
+    Suit suit = Suit::None;
+    friend bool operator==(const LoggedInput&, const LoggedInput&) = default;
+  };
+  // The whole game's inputs since beginGame, as an undo leaves them, for a saved game to
+  // replay. Kept only once asked for: the simulator has no use for it.
+  void keepInputLog() { inputLogKept_ = true; }
+  const std::vector<LoggedInput>& inputLog() const { return inputLog_; }
+  // Applies an input again, checked as when it was first made.
+  InputResult apply(const LoggedInput& input);
+  // The suits the seats preferred when a saved game began: they carry over from game to
+  // game, and the computers' bids depend on them.
+  void setPreferredTrumps(const PerSeat<Suit>& suits) { state_.deal.PreferredTrump = suits; }
+
  private:
   void ResetGame();
   void AnnounceNextDeal();
@@ -106,20 +126,15 @@ class Game {
   // Marks an input being applied; an input from inside one of its events throws.
   class Applying;
 
-  struct LoggedInput {
-    enum class Kind : std::uint8_t { Advance, Bid, NameTrump, PlayCard };
-    Kind kind = Kind::Advance;
-    int seat = 0;
-    int value = 0;  // the bid or the slot
-    Suit suit = Suit::None;
-  };
   struct DealStart {
     GameState state;
     std::unique_ptr<RandomSource> random;
+    std::size_t inputLogSize = 0;
   };
   void keepDealStart();
   void record(const LoggedInput& input) {
     if (undoKept_) inputs_.push_back(input);
+    if (inputLogKept_) inputLog_.push_back(input);
   }
   void forgetDeal();
   std::optional<std::size_t> undoPoint(int seat) const;
@@ -133,6 +148,8 @@ class Game {
   bool undoKept_ = false;
   std::optional<DealStart> dealStart_;
   std::vector<LoggedInput> inputs_;
+  bool inputLogKept_ = false;
+  std::vector<LoggedInput> inputLog_;
   // Kept in step with state_ for speed. Dealing rebuilds them all, and an undo replays from
   // before the deal was dealt, so they never outlive the state they were taken from.
   HandSlots turnSlots_;

@@ -16,7 +16,9 @@
 
 #include "engine/cards.h"
 #include "engine/game_state.h"
+#include "ui/score_sheet.h"
 #include "ui/table_window.h"
+#include "ui/trump_chooser.h"
 #include "ui/twips.h"
 
 namespace vantrel::testing {
@@ -133,6 +135,23 @@ class TablePilot {
       }
     }
     return false;
+  }
+
+  // Answers the window of the flow that is open, if any: the trump chooser with its
+  // leftmost suit, the score sheet by closing it.
+  static void answerFlowWindow() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    if (auto* chooser = qobject_cast<frmPalo*>(modal)) {
+      std::vector<QWidget*> buttons;
+      for (int i = 0; i < 4; ++i) {
+        buttons.push_back(chooser->findChild<QWidget*>(QStringLiteral("cmdPalo%1").arg(i)));
+      }
+      leftClick(*std::min_element(buttons.begin(), buttons.end(),
+                                  [](QWidget* a, QWidget* b) { return a->x() < b->x(); }));
+    } else if (auto* sheet = qobject_cast<frmPuntos*>(modal)) {
+      sheet->reject();
+    }
   }
 
  private:

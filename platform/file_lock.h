@@ -1,9 +1,12 @@
 #pragma once
-// An advisory lock around reading, changing and writing back one of the player's files,
-// so that two copies of the game changing it at once add their changes up instead of one
-// overwriting the other's. The lock lives in a hidden file beside the locked one
+// An advisory lock on one of the player's files, taken in one of two ways. Around reading,
+// changing and writing back a file, waiting a while for it, so that two copies of the game
+// changing it at once add their changes up instead of one overwriting the other's; or for
+// a whole run without waiting, so that the first copy of the game owns the file and a
+// second finds it taken. The lock lives in a hidden file beside the locked one
 // (".<name>.lock"), made when it is taken and removed when it is released, so no trace of
-// it stays in the player's folder. Reading alone needs no lock: every write is a rename.
+// it stays in the player's folder; it goes with the process, so a kill never leaves it
+// stuck. Reading alone needs no lock: every write is a rename.
 #include <chrono>
 #include <string>
 
@@ -12,6 +15,8 @@ namespace vantrel {
 // A save takes milliseconds; a holder that keeps the lock this long is stuck (stopped in a
 // debugger, say), and waiting on for it would freeze the window.
 inline constexpr std::chrono::milliseconds kFileLockWait{5000};
+// Held for the whole run: whoever holds it now keeps it.
+inline constexpr std::chrono::milliseconds kFileLockNoWait{0};
 
 class FileLock {
  public:

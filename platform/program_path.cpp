@@ -81,6 +81,8 @@ ProgramPath programPathOf(const std::string& executable, const InstallLayout& la
       withSeparator(xdgFolder(environment.xdgConfigHome, home, ".config") / kPlayerFolderName);
   program.helpFolder =
       withSeparator(xdgFolder(environment.xdgDataHome, home, ".local/share") / kPlayerFolderName);
+  program.stateFolder =
+      withSeparator(xdgFolder(environment.xdgStateHome, home, ".local/state") / kPlayerFolderName);
   return program;
 }
 
@@ -90,6 +92,10 @@ std::string settingsFolderOf(const ProgramPath& program) {
 
 std::string helpFolderOf(const ProgramPath& program) {
   return program.helpFolder.empty() ? program.folder : program.helpFolder;
+}
+
+std::string stateFolderOf(const ProgramPath& program) {
+  return program.stateFolder.empty() ? program.folder : program.stateFolder;
 }
 
 void makePlayerFolder(const std::string& folder) {
@@ -121,7 +127,8 @@ ProgramPath currentProgram() {
   if (!ec) layout = {installed.string(), {}};
 
   UserEnvironment environment{environmentValue("HOME"), environmentValue("XDG_CONFIG_HOME"),
-                              environmentValue("XDG_DATA_HOME")};
+                              environmentValue("XDG_DATA_HOME"),
+                              environmentValue("XDG_STATE_HOME")};
   if (!fs::path(environment.home).is_absolute()) environment.home = accountHome();
   return programPathOf(exe.string(), layout, environment);
 #endif

@@ -11,6 +11,7 @@ struct ProgramPath {
   // keeps the settings file and the help page beside the program.
   std::string settingsFolder = {};
   std::string helpFolder = {};
+  std::string stateFolder = {};  // the game in progress
 };
 
 // Where an installed program lives: the install prefix and the programs' folder under it
@@ -26,6 +27,7 @@ struct UserEnvironment {
   std::string home;
   std::string xdgConfigHome;
   std::string xdgDataHome;
+  std::string xdgStateHome = {};
 };
 
 // The running program's folder and base name, placed as programPathOf below decides
@@ -37,15 +39,17 @@ ProgramPath programPathOf(const std::string& executable);
 
 // The same, deciding where the player's files go. A program in the install layout's
 // bindir cannot write beside itself, so it keeps its settings in $XDG_CONFIG_HOME/vantrel/
-// and its help page in $XDG_DATA_HOME/vantrel/ (~/.config and ~/.local/share where a
-// value is unset or not absolute). Any other program keeps them beside itself.
+// its help page in $XDG_DATA_HOME/vantrel/ and its game in progress in
+// $XDG_STATE_HOME/vantrel/ (~/.config, ~/.local/share and ~/.local/state where a value is
+// unset or not absolute). Any other program keeps them beside itself.
 // executable should be canonical.
 ProgramPath programPathOf(const std::string& executable, const InstallLayout& layout,
                           const UserEnvironment& environment);
 
-// The folders to use for the settings file and the help page.
+// The folders to use for the settings file, the help page and the game in progress.
 std::string settingsFolderOf(const ProgramPath& program);
 std::string helpFolderOf(const ProgramPath& program);
+std::string stateFolderOf(const ProgramPath& program);
 
 // Makes a missing player folder and its missing parents, private to the player as the
 // XDG base directory rules ask. Does nothing for an empty folder; failures show up when

@@ -69,6 +69,21 @@ SeededRandom& SeededRandom::operator=(const SeededRandom& other) {
   return *this;
 }
 
+std::optional<SeededRandom> SeededRandom::at(const Position& position) {
+  if (position.next > kStateWords) return std::nullopt;
+  SeededRandom random(position.seed);
+  random.state_ = position.words;
+  // The block already drawn from was made from these words as they stand.
+  if (position.next < kStateWords) {
+    for (std::size_t i = 0; i < kStateWords; ++i) {
+      random.block_[i] = fraction(tempered(random.state_[i]));
+    }
+  }
+  random.ahead_ = random.block_.data() + position.next;
+  random.aheadEnd_ = random.block_.data() + kStateWords;
+  return random;
+}
+
 // The whole state at once, in three runs without wrap-around so that each vectorises; on
 // a processor with wider vectors, the wider kind, chosen when the program starts.
 VANTREL_WIDER_VECTORS void SeededRandom::refill() {

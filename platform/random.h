@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/random_source.h"
 
@@ -31,13 +32,25 @@ class SeededRandom final : public RandomSource {
   void restore(const RandomSource& snapshot) override {
     if (const auto* same = dynamic_cast<const SeededRandom*>(&snapshot)) *this = *same;
   }
+  // Where the generator stands, whole, for a saved game: the state of its last block and
+  // how far into the block it has drawn.
+  static constexpr std::size_t kStateWords = 312;
+  struct Position {
+    std::array<std::uint64_t, kStateWords> words{};
+    std::size_t next = kStateWords;  // 0..kStateWords
+    std::uint64_t seed = 0;
+    friend bool operator==(const Position&, const Position&) = default;
+  };
+  Position position() const { return {state_, used(), seed_}; }
+  // Stands where `position` says; none when it is out of range.
+  static std::optional<SeededRandom> at(const Position& position);
+
   // At the same point of the same sequence.
   friend bool operator==(const SeededRandom& a, const SeededRandom& b) {
     return a.state_ == b.state_ && a.used() == b.used() && a.seed_ == b.seed_;
   }
 
  private:
-  static constexpr std::size_t kStateWords = 312;
   void refill();
   std::size_t used() const { return static_cast<std::size_t>(ahead_ - block_.data()); }
 

@@ -80,6 +80,9 @@ class DifficultPlayer final : public SeatPlayer {
   int chooseCard(const SeatView& view) override;
   Suit nameTrump(const SeatView& view) override;
 
+  std::uint64_t gameSeed() const { return gameSeed_; }
+  const SearchBudget& budget() const { return budget_; }
+
  private:
   int decide(const SeatView& view, SeatSnapshot::Ask ask) const;
 

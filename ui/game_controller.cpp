@@ -15,6 +15,13 @@ GameController::GameController(Game& game, PerSeat<SeatPlayer*> players,
   trickPause_.setSingleShot(true);
   trickPause_.setInterval(trickPause);
   connect(&trickPause_, &QTimer::timeout, this, [this] { endTrickPause(); });
+  connect(&search_, &SeatSearch::answered, this, [this] { step(); });
+}
+
+void GameController::setPlayers(PerSeat<SeatPlayer*> players) {
+  stop();
+  players_ = players;
+  for (int seat = 1; seat <= kSeats; ++seat) hasPlayer_[seat] = players_[seat] != nullptr;
 }
 
 void GameController::beginGame(const GameSetup& setup) {
@@ -61,6 +68,12 @@ InputResult GameController::afterInput(InputResult result) {
   return result;
 }
 
+bool GameController::movesOnAtOnce() const {
+  if (held()) return false;
+  const StepKind next = nextStep(game_.state(), hasPlayer_).kind;
+  return next == StepKind::AskSeat || next == StepKind::Advance;
+}
+
 void GameController::hold() {
   ++holds_;
 }
@@ -72,6 +85,7 @@ void GameController::release() {
 void GameController::stop() {
   step_.stop();
   trickPause_.stop();
+  search_.cancel();
 }
 
 void GameController::schedule() {
@@ -95,8 +109,8 @@ void GameController::step() {
   const NextStep next = nextStep(game_.state(), hasPlayer_);
   switch (next.kind) {
     case StepKind::AskSeat:
-      answerTurn(game_, *players_[next.seat]);
-      emit inputApplied();
+      askSeat(next.seat);
+      if (search_.running()) return;  // its answer takes the step again
       break;
     case StepKind::Advance:
       game_.advance();
@@ -108,6 +122,19 @@ void GameController::step() {
       break;
   }
   schedule();
+}
+
+void GameController::askSeat(int seat) {
+  SeatPlayer* player = players_[seat];
+  if (const auto* difficult = dynamic_cast<const DifficultPlayer*>(player)) {
+    player = search_.answerFor(game_);
+    if (!player) {
+      search_.ask(game_, *difficult);
+      return;
+    }
+  }
+  answerTurn(game_, *player);
+  emit inputApplied();
 }
 
 void GameController::endTrickPause() {

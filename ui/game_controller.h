@@ -9,6 +9,10 @@
 // The one place that times steps: a pace between the computers' cards belongs in
 // `schedule`; whatever must follow each input once the game's events are told (the
 // human's record, a saved game) hears `inputApplied`.
+//
+// A "Difícil" seat thinks longer than a frame: its question goes to a worker
+// (ui/seat_search.h) and its answer comes in as the step's input, unless the game has
+// moved on; stopping cancels it.
 #include <QObject>
 #include <QTimer>
 #include <chrono>
@@ -16,6 +20,7 @@
 #include "engine/game.h"
 #include "engine/next_step.h"
 #include "engine/seat_player.h"
+#include "ui/seat_search.h"
 
 namespace vantrel {
 
@@ -29,6 +34,9 @@ class GameController final : public QObject {
 
   // The inputs: each is handed to the game and the next step is scheduled.
   void beginGame(const GameSetup& setup);  // whatever the old game had pending goes with it
+  // The seats' players for the games from now on; a seat keeps answering by clicks or
+  // by a player as it did.
+  void setPlayers(PerSeat<SeatPlayer*> players);
   InputResult advance();                   // the continue button
   InputResult bid(int seat, int bid);
   InputResult nameTrump(int seat, Suit suit);
@@ -45,9 +53,17 @@ class GameController final : public QObject {
   bool held() const { return holds_ > 0; }
   // Drops every pending step and the trick pause.
   void stop();
+  // A game resumed from its save: the step due where it stands (a computer's turn, the
+  // trick pause from its start).
+  void carryOn() { schedule(); }
 
   bool isHumanSeat(int seat) const { return seat >= 1 && seat <= kSeats && !players_[seat]; }
   bool trickPauseRunning() const { return trickPause_.isActive(); }
+  // The next step is the controller's own and follows at once (a computer's answer, a
+  // scored deal going on).
+  bool movesOnAtOnce() const;
+  // A "Difícil" seat is thinking.
+  bool searching() const { return search_.running(); }
 
  signals:
   // An input was applied, by a click or by one of the controller's own steps, and the
@@ -59,12 +75,14 @@ class GameController final : public QObject {
   void schedule();
   void step();
   void endTrickPause();
+  void askSeat(int seat);
 
   Game& game_;
   PerSeat<SeatPlayer*> players_;
   PerSeat<bool> hasPlayer_{};
   QTimer step_;
   QTimer trickPause_;
+  SeatSearch search_;
   int holds_ = 0;
 };
 

@@ -196,10 +196,11 @@ void TableInputs::showHint() {
   if (busy() || !controller_.isHumanSeat(kHumanSeat)) return;
   const GameState& s = window_.state();
   std::optional<int> card;
-  if (const std::optional<int> slot = hintCard(s, kHumanSeat)) {
+  const std::uint64_t seed = window_.gameSeed();
+  if (const std::optional<int> slot = hintBestCard(s, kHumanSeat, seed)) {
     card = CardImageIndex(s.deal.Hands[kHumanSeat][static_cast<std::size_t>(*slot)]);
   }
-  window_.showHint(hintBid(s, kHumanSeat), card);
+  window_.showHint(hintBestBid(s, kHumanSeat, seed), card);
 }
 
 void TableInputs::undoLastMove() {

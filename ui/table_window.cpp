@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "engine/scoring.h"
+#include "settings/preferences.h"
 #include "ui/announcements.h"
 #include "ui/card_access.h"
 #include "ui/card_art.h"
@@ -14,6 +15,7 @@
 #include "ui/played_cards.h"
 #include "ui/record_keeper.h"
 #include "ui/score_sheet.h"
+#include "ui/seat_search.h"
 #include "ui/table_inputs.h"
 #include "ui/table_layout.h"
 #include "ui/table_view.h"
@@ -22,11 +24,13 @@
 
 namespace vantrel {
 
-frmMain::frmMain(Desktop& desktop, RandomSource& random, ProgramPath program,
+frmMain::frmMain(Desktop& desktop, SeededRandom& random, ProgramPath program,
                  std::chrono::milliseconds trickPause, QWidget* parent)
     : QMainWindow(parent),
       desktop_(desktop),
+      random_(random),
       program_(std::move(program)),
+      keeper_(program_),
       game_(random, this),
       controller_(game_, {nullptr, nullptr, &computer_, &computer_, &computer_}, trickPause, this),
       quit_([] { QCoreApplication::exit(0); }) {
@@ -47,7 +51,7 @@ frmMain::frmMain(Desktop& desktop, RandomSource& random, ProgramPath program,
   view_ = new TableView(table_);
   inputs_ = new TableInputs(*this, *view_, controller_, desktop_, program_);
   record_ = new RecordKeeper(program_, this);
-  connect(&controller_, &GameController::inputApplied, record_, &RecordKeeper::save);
+  connect(&controller_, &GameController::inputApplied, this, [this] { afterInput(); });
   // The window takes its size from the table and the menu bar and keeps it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   Form_Load();
@@ -56,6 +60,7 @@ frmMain::frmMain(Desktop& desktop, RandomSource& random, ProgramPath program,
   QAccessible::installActivationObserver(this);
   connect(this, &frmMain::preferencesChanged, this, [this] { updateKeyboardMode(); });
   updateKeyboardMode();
+  resumeSavedGame();
 }
 
 // The windows still open would report their closing to a table that is going: they go
@@ -124,7 +129,78 @@ void frmMain::PlaceFocusBox(QWidget* control) {
 void frmMain::beginGame(const GameSetup& setup) {
   record_->gameLeft();
   display_.refusedCard = false;
+  const bool dificil = preferences_.level == OpponentLevel::Dificil;
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    levels_[static_cast<std::size_t>(seat)] = seat != kHumanSeat && dificil ? 'D' : 'N';
+  }
+  gameSeed_ = searchSeedAt(random_);
+  seatComputers(preferences_.level);
+  // The save that was there goes with the old game: the new one is written over it.
+  keeper_.begin(setup, levels_, game_, random_);
   controller_.beginGame(setup);
+}
+
+// Kept after the human's every input and each deal's start, and whenever the game comes to
+// rest; a computer's answer followed at once by another step waits for the next write (a
+// write takes a few milliseconds, and the computers answer the same again after a kill).
+// A game that has ended leaves no save, and it goes before the record is written: a kill
+// between the two then loses the game's record rather than counting it twice.
+void frmMain::afterInput() {
+  if (state().phase == Phase::GameOver) {
+    keeper_.end();
+  } else {
+    const std::vector<Game::LoggedInput>& inputs = game_.inputLog();
+    const bool computersAnswer = !inputs.empty() &&
+                                 inputs.back().kind != Game::LoggedInput::Kind::Advance &&
+                                 !controller_.isHumanSeat(inputs.back().seat);
+    if (!computersAnswer || !controller_.movesOnAtOnce()) keeper_.keep(game_);
+  }
+  record_->save();
+}
+
+// The game plays again silently up to where it stood; the record keeper hears it, so the
+// deals already scored count once, when the game ends. Then the table is drawn from the
+// state, the window that was open opens again, and the step that was due is taken.
+void frmMain::resumeSavedGame() {
+  resuming_ = true;
+  const bool resumed = keeper_.resume(game_, random_);
+  resuming_ = false;
+  if (!resumed) {
+    if (state().phase != Phase::NoGame) game_.abandon();
+    return;
+  }
+  levels_ = keeper_.levels();
+  // The searches draw from where the game's random source stood at its start, as they did.
+  if (const std::optional<SeededRandom> start = SeededRandom::at(keeper_.startPosition())) {
+    gameSeed_ = searchSeedAt(*start);
+  }
+  seatComputers(levels_[kHumanSeat + 1] == 'D' ? OpponentLevel::Dificil : OpponentLevel::Normal);
+  const GameState& s = state();
+  view_->showNames(s);
+  if (s.phase != Phase::WaitingForDeal) view_->layBacks(s);
+  markPlayedCards();
+  const std::vector<Game::LoggedInput>& inputs = game_.inputLog();
+  const bool auctionJustWon = !inputs.empty() &&
+                              inputs.back().kind == Game::LoggedInput::Kind::NameTrump &&
+                              !controller_.isHumanSeat(inputs.back().seat);
+  if (s.phase == Phase::NamingTrump && controller_.isHumanSeat(s.deal.AuctionWinner)) {
+    askHumanForTrump();
+  } else if (auctionJustWon) {
+    GameEvent named;
+    named.kind = GameEventKind::TrumpNamed;
+    named.seat = inputs.back().seat;
+    named.card.suit = inputs.back().suit;
+    showAuctionWinner(named);
+  }
+  redraw();
+  controller_.carryOn();
+}
+
+// The level chosen in the preferences takes its seats here, at a game's start.
+void frmMain::seatComputers(OpponentLevel level) {
+  SeatPlayer* computer = &computer_;
+  if (level == OpponentLevel::Dificil) computer = &difficult_.emplace(gameSeed_);
+  controller_.setPlayers({nullptr, nullptr, computer, computer, computer});
 }
 
 void frmMain::askForNewGame(std::function<void()> done) {
@@ -143,6 +219,7 @@ void frmMain::askForNewGame(std::function<void()> done) {
 
 void frmMain::onGameEvent(const GameEvent& event) {
   record_->onGameEvent(event, state());
+  if (resuming_) return;
   // Every input tells at least one event: the hint's mark goes with the next of them.
   display_.hintBid.reset();
   display_.hintCard.reset();
@@ -291,10 +368,10 @@ void frmMain::ShowScoreSheet(std::function<void()> closed) {
 // ---- Closing ----
 
 void frmMain::closeEvent(QCloseEvent* event) {
-  // The program ends at once: nothing of the game may run on, nothing of it is saved but
-  // the deals it added to the human's record.
+  // The program ends at once: nothing of the game may run on. The game waits in its save
+  // and counts when it ends; only a game that is not kept adds its deals now.
   controller_.abandon();
-  record_->gameLeft();
+  if (!keeper_.keeps()) record_->gameLeft();
   event->accept();
   quit_();
 }

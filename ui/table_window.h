@@ -17,8 +17,11 @@
 #include "engine/game.h"
 #include "platform/desktop.h"
 #include "platform/program_path.h"
+#include "platform/random.h"
 #include "players/computer_player.h"
+#include "players/difficult_player.h"
 #include "settings/preferences.h"
+#include "saved/game_keeper.h"
 #include "settings/settings.h"
 #include "ui/game_controller.h"
 #include "ui/table_display.h"
@@ -39,8 +42,9 @@ class frmMain final : public QMainWindow,
   Q_OBJECT
 
  public:
-  // The settings file is <program.folder><program.baseName>.ini.
-  frmMain(Desktop& desktop, RandomSource& random, ProgramPath program,
+  // The settings file is <program.folder><program.baseName>.ini. A game left in its save
+  // is resumed where it stood.
+  frmMain(Desktop& desktop, SeededRandom& random, ProgramPath program,
           std::chrono::milliseconds trickPause = kTrickPause, QWidget* parent = nullptr);
   ~frmMain() override;
 
@@ -49,8 +53,13 @@ class frmMain final : public QMainWindow,
   GameController& controller() { return controller_; }
   const SettingsValues& settingsValues() const { return settings_; }
   const Preferences& preferences() const { return preferences_; }
+  // What the game in progress's searches draw from: the "Difícil" seats' and the hint's.
+  std::uint64_t gameSeed() const { return gameSeed_; }
   // "Juego → Preferencias…" chose these: they are saved, and whoever depends on them hears it.
   void setPreferences(const Preferences& preferences);
+  const GameKeeper& keeper() const { return keeper_; }
+  // Each seat's level, from the set-up of the game in progress ('N' or 'D').
+  const PerSeat<char>& levels() const { return levels_; }
   QWidget* table() const { return table_; }  // the client area below the menu bar
   TableView& view() { return *view_; }
   frmConfig& setupDialog();  // created once, hidden afterwards
@@ -101,17 +110,26 @@ class frmMain final : public QMainWindow,
   void showRanking();
   void markPlayedCards();
   void updateKeyboardMode();
+  void resumeSavedGame();
+  void afterInput();
+  void seatComputers(OpponentLevel level);
 
   Desktop& desktop_;
+  SeededRandom& random_;
   ProgramPath program_;
+  GameKeeper keeper_;
+  PerSeat<char> levels_{'N', 'N', 'N', 'N', 'N'};
   SettingsValues settings_;
   Preferences preferences_;
   ComputerPlayer computer_;
+  std::optional<DifficultPlayer> difficult_;
+  std::uint64_t gameSeed_ = 0;
   Game game_;
   GameController controller_;
   std::function<void()> quit_;
   TableDisplay display_;
   bool tearingDown_ = false;
+  bool resuming_ = false;  // the save plays again: only the record hears it
 
   QWidget* table_ = nullptr;
   TableView* view_ = nullptr;

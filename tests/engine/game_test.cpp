@@ -19,18 +19,8 @@ namespace {
 using testing::EventLog;
 using testing::ScriptedPlayer;
 using testing::ScriptedRandom;
+using testing::setupOf;
 using Kind = GameEventKind;
-
-GameSetup setupOf(std::string numCart, std::string tipJug, bool withTwos = true,
-                  bool orosDoble = false) {
-  GameSetup s;
-  s.names = {"", "Jugador", "Disgusto", "Gusto", "Susto"};
-  s.schedule.mintManos = static_cast<int>(tipJug.size());
-  s.schedule.mstrNumCart = std::move(numCart);
-  s.schedule.mstrTipJug = std::move(tipJug);
-  s.options = RuleOptions{orosDoble, withTwos, false, false};
-  return s;
-}
 
 std::size_t at(int i) {
   return static_cast<std::size_t>(i);

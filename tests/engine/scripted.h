@@ -3,6 +3,7 @@
 // bid and play from one, and a listener that keeps every event the game tells.
 #include <deque>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,20 @@
 #include "platform/random.h"
 
 namespace vantrel::testing {
+
+inline GameSetup setupOf(std::string numCart, std::string tipJug, bool withTwos = true,
+                         bool orosDoble = false) {
+  GameSetup s;
+  s.names = {"", "Jugador", "Disgusto", "Gusto", "Susto"};
+  s.schedule.mintManos = static_cast<int>(tipJug.size());
+  s.schedule.mstrNumCart = std::move(numCart);
+  s.schedule.mstrTipJug = std::move(tipJug);
+  s.options = RuleOptions{orosDoble, withTwos, false, false};
+  return s;
+}
+
+// Every deal type, one to ten cards.
+inline const GameSetup kEveryDealType = setupOf("01050307100904020608", "NSCLOUNSCO", true, true);
 
 // Uniform numbers from a script first, then from a seeded generator.
 class ScriptedRandom final : public RandomSource {

@@ -18,18 +18,12 @@ using vantrel::testing::ScriptedRandom;
 
 namespace {
 
-GameSetup setupOf(std::string numCart, std::string tipJug, bool withTwos = true) {
-  GameSetup s;
-  s.names = {"", "Jugador", "Disgusto", "Gusto", "Susto"};
-  s.schedule.mintManos = static_cast<int>(tipJug.size());
-  s.schedule.mstrNumCart = std::move(numCart);
-  s.schedule.mstrTipJug = std::move(tipJug);
-  s.options = RuleOptions{true, withTwos, false, false};
-  return s;
+// Oros counting double, in every game here.
+GameSetup setupOf(std::string numCart, std::string tipJug) {
+  return vantrel::testing::setupOf(std::move(numCart), std::move(tipJug), true, true);
 }
 
-// Every deal type, one to ten cards.
-const GameSetup kEveryType = setupOf("01050307100904020608", "NSCLOUNSCO");
+const GameSetup& kEveryType = vantrel::testing::kEveryDealType;
 
 // The human's part from a tape: a new decision is drawn among the legal choices and
 // written down; after an undo the tape is read again from where the game went back to,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include "platform/file_lock.h"
@@ -89,6 +90,22 @@ TEST(Random, EveryWayOfDrawingAndCopiesKeepOneSequence) {
   }
 }
 
+// A saved game keeps the generator's position as words: standing there again, before the
+// first block, inside one and at its very end, the same draws follow.
+TEST(Random, APositionStandsWhereTheGeneratorStood) {
+  for (const int drawn : {0, 1, 311, 312, 313, 1000}) {
+    SeededRandom random(99);
+    for (int i = 0; i < drawn; ++i) random.uniform();
+    std::optional<SeededRandom> again = SeededRandom::at(random.position());
+    ASSERT_TRUE(again.has_value()) << drawn;
+    EXPECT_EQ(*again, random) << drawn;
+    for (int i = 0; i < 700; ++i) ASSERT_EQ(again->uniform(), random.uniform()) << drawn;
+  }
+  SeededRandom::Position beyond;
+  beyond.next = SeededRandom::kStateWords + 1;
+  EXPECT_FALSE(SeededRandom::at(beyond).has_value());
+}
+
 TEST(ProgramPath, FolderEndsInSeparatorAndBaseDropsExtension) {
   const ProgramPath p = programPathOf("/opt/games/X.exe");
   EXPECT_EQ(p.folder, "/opt/games/");
@@ -109,6 +126,12 @@ TEST(FileLock, OneHolderAtATimeAndNoTraceLeft) {
     EXPECT_FALSE(second.held());
   }
   EXPECT_TRUE(fs::is_empty(pattern));
+  // Held for a run: a second copy finds it taken at once.
+  {
+    const FileLock run(file, kFileLockNoWait);
+    ASSERT_TRUE(run.held());
+    EXPECT_FALSE(FileLock(file, kFileLockNoWait).held());
+  }
   // A lock file left by a process that died holding it is taken over.
   std::ofstream(FileLock::lockPathOf(file)) << "";
   {

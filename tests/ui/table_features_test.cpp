@@ -105,7 +105,8 @@ void TableFeaturesTest::hintMarksTheBidAndTheCardUntilTheNextInput() {
   auto* focus = t.find<QLineEdit>(QStringLiteral("txtFoco"));
   QCOMPARE(QApplication::focusWidget(), focus);
   QTest::keyClick(focus, Qt::Key_F3);
-  const std::optional<int> bid = hintBid(t.state(), kHumanSeat);
+  // The Difícil player's advice, drawn from the game's seed.
+  const std::optional<int> bid = hintBestBid(t.state(), kHumanSeat, t.window().gameSeed());
   QVERIFY(bid.has_value());
   for (int k = 0; k <= 6; ++k) {
     const bool marked = k == *bid;
@@ -120,7 +121,7 @@ void TableFeaturesTest::hintMarksTheBidAndTheCardUntilTheNextInput() {
   QVERIFY(t.humanMustPlay());
   QVERIFY(action(t, "hintItem")->isEnabled());
   action(t, "hintItem")->trigger();
-  const std::optional<int> slot = hintCard(t.state(), kHumanSeat);
+  const std::optional<int> slot = hintBestCard(t.state(), kHumanSeat, t.window().gameSeed());
   QVERIFY(slot.has_value());
   const int hinted = humanImage(t.state(), *slot);
   const std::vector<int> row = t.handRow();  // the row keeps its places
@@ -321,11 +322,10 @@ void TableFeaturesTest::abandonedGameRecordsItsDealsOnly() {
   expected.rondas = 1;
   expected.exactas = exact ? 1 : 0;
   QCOMPARE(LoadPlayerRecord(t.program()), expected);
-  // A deal of the new game, then the table closes: its deal counts too.
+  // A deal of the new game, then the table closes: the game waits in its save and counts
+  // when it ends.
   QTest::mouseClick(t.continueButton(), Qt::LeftButton);
   t.playUntilIdle();
-  expected.exactas += t.state().game.DealPoints[0][1] > 0 ? 1 : 0;
-  expected.rondas = 2;
   t.window().setQuitAction([] {});
   t.window().close();
   QCOMPARE(LoadPlayerRecord(t.program()), expected);
