@@ -39,6 +39,16 @@ void activate(TableFixture& t) {
   QVERIFY(QTest::qWaitForWindowActive(&t.window()));
 }
 
+// The keyboard mode on, a game begun and its first deal dealt by Enter.
+void dealByKeys(TableFixture& t) {
+  keyboardOn(t);
+  activate(t);
+  t.begin(threeCardDeals());
+  t.settle();
+  QCOMPARE(focused(t), t.continueButton());
+  press(t, Qt::Key_Return);
+}
+
 }  // namespace
 
 class KeyboardModeTest : public QObject {
@@ -114,11 +124,7 @@ void KeyboardModeTest::enterContinuesAndTheBidsTakeTheFocus() {
 
 void KeyboardModeTest::theHandIsPlayedByKeys() {
   TableFixture t(11);
-  keyboardOn(t);
-  activate(t);
-  t.begin(threeCardDeals());
-  t.settle();
-  press(t, Qt::Key_Return);
+  dealByKeys(t);
   QVERIFY(t.humanMustBid());
   press(t, Qt::Key_Space);  // the first open bid
   QVERIFY(t.humanMustPlay());
@@ -161,11 +167,7 @@ void KeyboardModeTest::theHandIsPlayedByKeys() {
 
 void KeyboardModeTest::tabGoesFromGroupToGroup() {
   TableFixture t(5);
-  keyboardOn(t);
-  activate(t);
-  t.begin(threeCardDeals());
-  t.settle();
-  press(t, Qt::Key_Return);
+  dealByKeys(t);
   QVERIFY(t.humanMustBid());
   QWidget* bid = focused(t);
   // While bidding, Tab reads the hand and comes back; nothing is played or bid.
