@@ -190,6 +190,8 @@ void frmConfig::buildControls() {
     box->setMaxLength(static_cast<int>(kMaxSettingLength));
     box->setValidator(new NameLength(box));
     place(box, {kNameBox.left, kRowTops[row], kNameBox.width, kNameBox.height});
+    // Named by its own label, not by the frame's title that all four would share.
+    label->setBuddy(box);
     txtNombre_[r.box] = box;
   }
 

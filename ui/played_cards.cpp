@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/card_access.h"
+#include "ui/card_names.h"
 #include "ui/control_look.h"
 #include "ui/escape_key.h"
 
@@ -29,8 +31,12 @@ const std::array<SuitRow, 4>& suitRows() {
   return rows;
 }
 
-void paintCell(QLabel* cell, bool played) {
+void paintCell(QLabel* cell, int imageIndex, bool played) {
   look::setColours(cell, played ? QColor(Qt::black) : look::kLightGrey, QColor(Qt::black));
+  // The colour alone tells nothing to a screen reader.
+  const QString name = cardName(cardFromImageIndex(imageIndex)) +
+                       (played ? QStringLiteral(", jugada") : QStringLiteral(", no jugada"));
+  nameIfChanged(*cell, name);
 }
 
 }  // namespace
@@ -64,7 +70,7 @@ frmCartas::frmCartas(QWidget* owner) : QDialog(owner) {
     QLabel* cell = look::makeLabel(this, QStringLiteral("Labelfich%1").arg(i), 840 + 240 * (i % 10),
                                    360 + 240 * (i / 10), 255, 255);
     look::setSingleBorder(cell);
-    paintCell(cell, false);
+    paintCell(cell, i, false);
     Labelfich_[i] = cell;
   }
 
@@ -80,14 +86,14 @@ frmCartas::frmCartas(QWidget* owner) : QDialog(owner) {
 void frmCartas::reset() {
   for (int i = 0; i < kCardImages; ++i) {
     marked_[i] = false;
-    paintCell(Labelfich_[i], false);
+    paintCell(Labelfich_[i], i, false);
   }
 }
 
 void frmCartas::mark(int imageIndex) {
   if (imageIndex < 0 || imageIndex >= kCardImages) return;
   marked_[imageIndex] = true;
-  paintCell(Labelfich_[imageIndex], true);
+  paintCell(Labelfich_[imageIndex], imageIndex, true);
 }
 
 bool frmCartas::isMarked(int imageIndex) const {

@@ -1,10 +1,12 @@
 #include "ui/table_inputs.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include "platform/desktop.h"
 #include "players/hint.h"
@@ -53,6 +55,12 @@ TableInputs::TableInputs(frmMain& window, TableView& view, GameController& contr
   focusBox_ = view_.focusBox();
   table_->installEventFilter(this);
   focusBox_->installEventFilter(this);
+  view_.continueButton()->installEventFilter(this);
+  for (int bid = 0; bid <= kMaxCardsPerPlayer; ++bid)
+    view_.bidButton(bid)->installEventFilter(this);
+  for (int image = 0; image < kCardImages; ++image) {
+    view_.cardPicture(image)->installEventFilter(this);
+  }
   buildMenu();
 }
 
@@ -221,7 +229,54 @@ void TableInputs::showStatistics() {
 
 // ---- Keys and the hidden gesture ----
 
+bool TableInputs::routeKey(QObject* from, const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  if (key.key() == Qt::Key_Backtab) {
+    view_.focusNextGroup(from, false);
+    return true;
+  }
+  if (modifiers != Qt::NoModifier) return false;  // F3, Ctrl+Z and the menus are shortcuts
+  switch (key.key()) {
+    case Qt::Key_Tab:
+      view_.focusNextGroup(from, true);
+      return true;
+    case Qt::Key_Left:
+      view_.moveAlongRow(from, -1);
+      return true;
+    case Qt::Key_Right:
+      view_.moveAlongRow(from, 1);
+      return true;
+    case Qt::Key_Home:
+      view_.moveAlongRow(from, -kMaxCardsPerPlayer);
+      return true;
+    case Qt::Key_End:
+      view_.moveAlongRow(from, kMaxCardsPerPlayer);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      // A button takes Enter as a click; a card plays itself.
+      if (auto* button = qobject_cast<QPushButton*>(from)) {
+        if (button->isEnabled()) button->click();
+        return true;
+      }
+      return false;
+    default:
+      break;
+  }
+  if (key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9) {
+    view_.focusBid(key.key() - Qt::Key_0);
+    return true;
+  }
+  return false;
+}
+
 bool TableInputs::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && view_.keyboardMode() &&
+      (watched == view_.continueButton() || view_.isBidButton(watched) ||
+       view_.isCardPicture(watched))) {
+    if (routeKey(watched, *static_cast<QKeyEvent*>(event))) return true;
+  }
   if (watched == focusBox_ && event->type() == QEvent::KeyPress) {
     return true;  // txtFoco_KeyPress: the focus box swallows every key typed into it
   }

@@ -8,6 +8,7 @@
 #include "platform/program_path.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 
 namespace vantrel {
@@ -33,6 +34,8 @@ class TableInputs final : public QObject {
 
  private:
   void buildMenu();
+  // The keyboard mode's keys on the table's controls; false leaves the key to them.
+  bool routeKey(QObject* from, const QKeyEvent& key);
 
   // The table's controls.
   void cmdContinuar_Click();

@@ -1,6 +1,7 @@
 #include "ui/table_panel.h"
 
 #include "engine/deal_type.h"
+#include "ui/card_access.h"
 #include "ui/control_look.h"
 #include "ui/table_layout.h"
 #include "ui/twips.h"
@@ -77,7 +78,7 @@ QWidget* separator(QWidget* parent, const Separator& s) {
 // A figure and what a screen reader says of it: its meaning, then the figure.
 void showFigure(QLabel* label, const QString& figure, const QString& meaning) {
   label->setText(figure);
-  label->setAccessibleName(figure.isEmpty() ? QString() : meaning + QStringLiteral(": ") + figure);
+  nameIfChanged(*label, figure.isEmpty() ? QString() : meaning + QStringLiteral(": ") + figure);
 }
 
 }  // namespace
@@ -180,7 +181,7 @@ void TablePanel::render(const GameState& state, const TableDisplay& display) {
                  QStringLiteral("Puntos de ") + name);
     } else {
       // Before the first game the scores are the window's own, unnamed.
-      lblPuntos_[i]->setAccessibleName(QString());
+      nameIfChanged(*lblPuntos_[i], QString());
     }
     const int bid = deal.Bids[s];
     showFigure(lblPedidas_[i], dealt && bid >= 0 ? QString::number(bid) : QString(),

@@ -1,14 +1,17 @@
 #include "ui/table_view.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 
 #include "engine/game.h"
 #include "engine/trick_rules.h"
+#include "ui/card_access.h"
 #include "ui/card_art.h"
 #include "ui/card_faces.h"
 #include "ui/card_names.h"
@@ -18,34 +21,6 @@
 #include "ui/twips.h"
 
 namespace vantrel {
-
-// A card face on the table: a picture that reports a left click. Other buttons pass
-// the press on to the table, where the reveal gesture is looked for.
-class CardPicture final : public QLabel {
- public:
-  CardPicture(QWidget* parent, std::function<void()> onClick)
-      : QLabel(parent), onClick_(std::move(onClick)) {}
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton) {
-      event->accept();
-    } else {
-      event->ignore();
-    }
-  }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-      event->accept();
-      onClick_();
-    } else {
-      event->ignore();
-    }
-  }
-
- private:
-  std::function<void()> onClick_;
-};
 
 // The outline "Pista" draws over a card of the hand. A child of the card, it is covered by
 // the cards lying over it just as the card is; the row and the name above stay as they are.
@@ -157,7 +132,7 @@ void TableView::buildCloth() {
 
   auto* pictures = new LazyPictures(table_);
   for (int i = 0; i < kCardImages; ++i) {
-    auto* card = new CardPicture(table_, [this, i] { emit cardClicked(i); });
+    auto* card = new PlayableCard(table_, [this, i] { emit cardClicked(i); });
     card->setObjectName(QStringLiteral("imgCarta%1").arg(i));
     pictures->add(card, [i, card](qreal dpr) { return CardArt::faceAt(i, card->size(), dpr); });
     look::placeTwips(card, 0, 0, kCardWidth, kCardHeight);
@@ -219,6 +194,10 @@ void TableView::buildControls() {
   cmdContinuar_->hide();
   connect(cmdContinuar_, &QPushButton::clicked, this, [this] { emit continueClicked(); });
 
+  for (Announcer*& line : announcers_) line = new Announcer(table_);
+  focusRing_ = new FocusRing(table_);
+  connect(qApp, &QApplication::focusChanged, this, [this] { ringFocusedButton(); });
+
   txtFoco_ = new QLineEdit(table_);
   txtFoco_->setObjectName(QStringLiteral("txtFoco"));
   txtFoco_->setMaxLength(1);
@@ -268,28 +247,44 @@ void TableView::render(const GameState& state, const TableDisplay& display) {
   renderCards(state, display);
   renderTrump(state, display);
   renderPrompts(state, display);
+  if (keyboardMode_) placeKeyboardFocus(state, display);
+  ringFocusedButton();
+}
+
+void TableView::ringFocusedButton() {
+  QWidget* focus = table_->window()->focusWidget();
+  const bool button = focus == cmdContinuar_ || isBidButton(focus);
+  focusRing_->follow(keyboardMode_ && button ? focus : nullptr);
 }
 
 void TableView::renderCards(const GameState& state, const TableDisplay& display) {
   const DealState& deal = state.deal;
   const int m = deal.CardsThisDeal;
   if (m == 0) return;  // nothing dealt in this run yet
-  for (QLabel* card : imgCarta_) card->hide();
   hintFrame_->hide();
   winnerFrame_->hide();
   const Scale scale = look::scaleOf(table_);
+  hand_.clear();
+  // Only the faces that leave the table are hidden: hiding one that stays would take the
+  // keyboard off it and tell a screen reader it went and came back.
+  std::array<bool, kCardImages> placed{};
+  const bool toPlay = state.phase == Phase::Playing && display.humanToAct;
   // A face off the table announces nothing: it would read out a computer's hand.
-  const auto place = [this, &display, scale](const Card& card, Twips at, bool seen = true) {
+  const auto place = [&](const Card& card, Twips at, bool seen = true, bool held = false) {
     const int image = CardImageIndex(card);
-    QLabel* picture = imgCarta_[static_cast<std::size_t>(image)];
+    PlayableCard* picture = imgCarta_[static_cast<std::size_t>(image)];
     const bool hinted = display.hintCard == image;
     if (display.glide && display.glide->image == image) {
       at = glidePosition(display.glide->from, display.glide->to, display.glide->progress);
     }
     picture->move(scale.point(at.left, at.top));
     if (hinted) hintFrame_->showOn(picture);
-    picture->setAccessibleName(seen ? cardName(card) : QString());
-    picture->setAccessibleDescription(hinted ? QStringLiteral("Pista") : QString());
+    nameIfChanged(*picture, seen ? cardName(card) : QString());
+    describeIfChanged(*picture, hinted ? QStringLiteral("Pista") : QString());
+    picture->setPlayable(held && toPlay);
+    picture->setFocusPolicy(held && keyboardMode_ ? Qt::StrongFocus : Qt::NoFocus);
+    if (held) hand_.push_back(image);
+    placed[static_cast<std::size_t>(image)] = true;
     picture->show();
     picture->raise();
   };
@@ -300,7 +295,8 @@ void TableView::renderCards(const GameState& state, const TableDisplay& display)
     for (int slot = 1; slot <= m; ++slot) {
       if (deal.Played[s][static_cast<std::size_t>(slot)]) continue;
       place(deal.Hands[s][static_cast<std::size_t>(slot)],
-            faceUp ? handFacePosition(seat, slot, m, deal.HandsRevealed) : kOffTable, faceUp);
+            faceUp ? handFacePosition(seat, slot, m, deal.HandsRevealed) : kOffTable, faceUp,
+            seat == kHumanSeat);
     }
   }
   // The trick in order of play, over the hands.
@@ -314,6 +310,9 @@ void TableView::renderCards(const GameState& state, const TableDisplay& display)
         !display.glide) {
       winnerFrame_->showOn(imgCarta_[static_cast<std::size_t>(CardImageIndex(card))]);
     }
+  }
+  for (std::size_t i = 0; i < imgCarta_.size(); ++i) {
+    if (!placed[i]) imgCarta_[i]->hide();
   }
   for (int seat = 2; seat <= kSeats; ++seat) {
     for (int back = 1; back <= m; ++back) {
@@ -336,9 +335,9 @@ void TableView::renderTrump(const GameState& state, const TableDisplay& display)
       !display.auctionBoxOpen;
   imgTriunfo_->setVisible(shown);
   // A hidden trump stays unnamed.
-  imgTriunfo_->setAccessibleName(shown && picture.suit != Suit::None
-                                     ? QStringLiteral("Triunfo: ") + cardName(picture)
-                                     : QString());
+  nameIfChanged(*imgTriunfo_, shown && picture.suit != Suit::None
+                                  ? QStringLiteral("Triunfo: ") + cardName(picture)
+                                  : QString());
 }
 
 void TableView::renderPrompts(const GameState& state, const TableDisplay& display) {
@@ -357,7 +356,7 @@ void TableView::renderPrompts(const GameState& state, const TableDisplay& displa
       QFont font = table_->font();
       font.setBold(hinted);
       button->setFont(font);
-      button->setAccessibleDescription(hinted ? QStringLiteral("Pista") : QString());
+      describeIfChanged(*button, hinted ? QStringLiteral("Pista") : QString());
     }
     showMessageLine(QStringLiteral("Te toca apostar"));
   } else {
@@ -440,6 +439,8 @@ void TableView::layBacks(const GameState& state) {
 
 void TableView::PlaceFocusBox(QWidget* control) {
   focusedControl_ = control;
+  // The keyboard mode gives the focus to the controls themselves.
+  if (keyboardMode_) return;
   txtFoco_->setGeometry(control->x(), control->y(), 1, 1);
   txtFoco_->show();
   txtFoco_->raise();
@@ -472,6 +473,117 @@ QRect TableView::moveGlide(const Glide& glide) {
 
 void TableView::showRevealMode() {
   look::setColours(lblTriunfo_, look::kBrightGreen, std::nullopt);
+}
+
+QLabel* TableView::cardPicture(int imageIndex) const {
+  return imgCarta_[static_cast<std::size_t>(imageIndex)];
+}
+
+bool TableView::isBidButton(QObject* object) const {
+  return std::find(cmdBazas_.begin(), cmdBazas_.end(), object) != cmdBazas_.end();
+}
+
+bool TableView::isCardPicture(QObject* object) const {
+  return std::find(imgCarta_.begin(), imgCarta_.end(), object) != imgCarta_.end();
+}
+
+void TableView::setKeyboardMode(bool on) {
+  if (keyboardMode_ == on) return;
+  keyboardMode_ = on;
+  if (on) {
+    txtFoco_->hide();
+  } else {
+    for (PlayableCard* card : imgCarta_) card->setFocusPolicy(Qt::NoFocus);
+  }
+  ringFocusedButton();
+}
+
+void TableView::announce(const QString& text) {
+  if (text.isEmpty()) return;
+  announcers_[nextAnnouncer_]->announce(text);
+  nextAnnouncer_ = (nextAnnouncer_ + 1) % announcers_.size();
+}
+
+std::vector<QWidget*> TableView::availableBids() const {
+  std::vector<QWidget*> bids;
+  for (QPushButton* button : cmdBazas_) {
+    if (button->isVisible() && button->isEnabled()) bids.push_back(button);
+  }
+  return bids;
+}
+
+std::vector<QWidget*> TableView::handCards() const {
+  std::vector<QWidget*> cards;
+  for (const int image : hand_) cards.push_back(imgCarta_[static_cast<std::size_t>(image)]);
+  return cards;
+}
+
+// Where the player must act, the focus goes; elsewhere it stays, or moves off what left.
+void TableView::placeKeyboardFocus(const GameState& state, const TableDisplay& display) {
+  // A window of the flow (the chooser, a message) holds the keyboard: leave it be.
+  if (QApplication::activeModalWidget() != nullptr) return;
+  QWidget* focus = table_->window()->focusWidget();
+  const std::vector<QWidget*> bids = availableBids();
+  const std::vector<QWidget*> hand = handCards();
+  const auto holds = [focus](const std::vector<QWidget*>& group) {
+    return std::find(group.begin(), group.end(), focus) != group.end();
+  };
+  const bool humanTurn = display.humanToAct && !display.auctionBoxOpen;
+  const bool bidTurn = state.phase == Phase::Bidding && humanTurn && !bids.empty();
+  const bool playTurn = state.phase == Phase::Playing && humanTurn && !hand.empty();
+  // A turn that begins takes the focus to its first bid or card; within it the focus
+  // stays where the player puts it (Tab to the hand to read it while bidding).
+  const bool bidTurnBegins = bidTurn && !bidTurn_;
+  const bool playTurnBegins = playTurn && !playTurn_;
+  bidTurn_ = bidTurn;
+  playTurn_ = playTurn;
+  if (cmdContinuar_->isVisible()) {
+    if (focus != cmdContinuar_) cmdContinuar_->setFocus();
+  } else if (bidTurn) {
+    if (bidTurnBegins || (!holds(bids) && !holds(hand))) bids.front()->setFocus();
+  } else if (playTurn) {
+    if (playTurnBegins || !holds(hand)) hand.front()->setFocus();
+  } else if (!holds(hand) && !holds(bids)) {
+    // The card just played, a bid made, the continue button gone: the hand, else the
+    // table, keeps the keyboard until the game asks again.
+    if (!hand.empty()) {
+      hand.front()->setFocus();
+    } else {
+      table_->setFocus();
+    }
+  }
+}
+
+void TableView::moveAlongRow(QObject* from, int step) {
+  for (const std::vector<QWidget*>& row : {availableBids(), handCards()}) {
+    const auto at = std::find(row.begin(), row.end(), from);
+    if (at == row.end()) continue;
+    const auto i = static_cast<int>(at - row.begin());
+    const int next = std::clamp(i + step, 0, static_cast<int>(row.size()) - 1);
+    row[static_cast<std::size_t>(next)]->setFocus();
+    return;
+  }
+}
+
+void TableView::focusBid(int bid) {
+  if (bid < 0 || bid > kMaxCardsPerPlayer) return;
+  QPushButton* button = cmdBazas_[static_cast<std::size_t>(bid)];
+  if (button->isVisible() && button->isEnabled()) button->setFocus();
+}
+
+void TableView::focusNextGroup(QObject* from, bool forward) {
+  std::vector<std::vector<QWidget*>> groups;
+  if (cmdContinuar_->isVisible()) groups.push_back({cmdContinuar_});
+  if (const auto bids = availableBids(); !bids.empty()) groups.push_back(bids);
+  if (const auto hand = handCards(); !hand.empty()) groups.push_back(hand);
+  if (groups.empty()) return;
+  std::size_t current = 0;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    if (std::find(groups[g].begin(), groups[g].end(), from) != groups[g].end()) current = g;
+  }
+  const std::size_t n = groups.size();
+  const std::size_t next = forward ? (current + 1) % n : (current + n - 1) % n;
+  groups[next].front()->setFocus();
 }
 
 void TableView::keepButtonsOnTop() {

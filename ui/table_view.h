@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/cards.h"
 #include "engine/game_state.h"
@@ -19,9 +20,11 @@ class QPushButton;
 
 namespace vantrel {
 
-class CardPicture;
+class Announcer;
+class FocusRing;
 class HintFrame;
 class LazyPictures;
+class PlayableCard;
 
 class TableView final : public QObject {
   Q_OBJECT
@@ -59,8 +62,26 @@ class TableView final : public QObject {
   void hideBidButtons();
   void setTrickWinner(std::optional<int> seat);  // lblNombre2 red, the rest button text
 
+  // The keyboard mode: the continue button, the bids and the hand take the focus in turn
+  // as the game asks for them, instead of the focus box. Off, the table is as specified.
+  void setKeyboardMode(bool on);
+  bool keyboardMode() const { return keyboardMode_; }
+  // Keys of the keyboard mode, from the control that has the focus: along its row (-1
+  // left, 1 right), to a bid by its number, to the next or the previous of the table's
+  // groups (the continue button, the bids, the hand).
+  void moveAlongRow(QObject* from, int step);
+  void focusBid(int bid);
+  void focusNextGroup(QObject* from, bool forward);
+  // Tells assistive technology; an empty text says nothing.
+  void announce(const QString& text);
+
   QWidget* table() const { return table_; }
   QLineEdit* focusBox() const { return txtFoco_; }
+  QPushButton* continueButton() const { return cmdContinuar_; }
+  QPushButton* bidButton(int bid) const { return cmdBazas_[static_cast<std::size_t>(bid)]; }
+  QLabel* cardPicture(int imageIndex) const;
+  bool isBidButton(QObject* object) const;
+  bool isCardPicture(QObject* object) const;
 
  signals:
   void continueClicked();
@@ -74,6 +95,10 @@ class TableView final : public QObject {
   void renderPrompts(const GameState& state, const TableDisplay& display);
   void showMessageLine(const QString& text);
   void keepButtonsOnTop();
+  void placeKeyboardFocus(const GameState& state, const TableDisplay& display);
+  void ringFocusedButton();
+  std::vector<QWidget*> availableBids() const;
+  std::vector<QWidget*> handCards() const;  // left to right
 
   QWidget* table_;
   QLabel* lblTapete_ = nullptr;
@@ -91,7 +116,17 @@ class TableView final : public QObject {
   QPalette bidButtonPalette_;
   std::array<QLabel*, kSeats> lblJugador_{};
   std::array<QPushButton*, kMaxCardsPerPlayer + 1> cmdBazas_{};
-  std::array<CardPicture*, kCardImages> imgCarta_{};
+  std::array<PlayableCard*, kCardImages> imgCarta_{};
+  // Taken in turn: a client reads a line's name when it gets to its event, and the
+  // computers' cards come faster than that.
+  std::array<Announcer*, 8> announcers_{};
+  std::size_t nextAnnouncer_ = 0;
+  FocusRing* focusRing_ = nullptr;  // around the focused button, in the keyboard mode
+  bool keyboardMode_ = false;
+  // The human's turns, as the focus last followed them.
+  bool bidTurn_ = false;
+  bool playTurn_ = false;
+  std::vector<int> hand_;  // the human's cards still held, left to right, by image index
   // imgTrasera(0), the template, and the backs 1 to 3N of the three computers' hands.
   std::array<QLabel*, 1 + (kSeats - 1) * kMaxCardsPerPlayer> imgTrasera_{};
   std::optional<TablePanel> panel_;  // built after the cloth, so it lies above it

@@ -12,6 +12,8 @@
 
 #include "engine/scoring.h"
 #include "settings/preferences.h"
+#include "ui/announcements.h"
+#include "ui/card_access.h"
 #include "ui/card_art.h"
 #include "ui/config_dialog.h"
 #include "ui/control_look.h"
@@ -78,6 +80,10 @@ frmMain::frmMain(Desktop& desktop, SeededRandom& random, ProgramPath program,
   connect(this, &frmMain::preferencesChanged, this, [this] { applyPreferences(); });
   applyPreferences();
   centreOnScreen();
+  installGameAccessibility();
+  QAccessible::installActivationObserver(this);
+  connect(this, &frmMain::preferencesChanged, this, [this] { updateKeyboardMode(); });
+  updateKeyboardMode();
   resumeSavedGame();
 }
 
@@ -85,6 +91,7 @@ frmMain::frmMain(Desktop& desktop, SeededRandom& random, ProgramPath program,
 // first, while the table is whole, and what they report is not acted on.
 frmMain::~frmMain() {
   tearingDown_ = true;
+  QAccessible::removeActivationObserver(this);
   controller_.stop();
   qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
 }
@@ -103,6 +110,17 @@ void frmMain::setPreferences(const Preferences& preferences) {
   if (preferences == preferences_) return;
   preferences_ = preferences;
   emit preferencesChanged(preferences_);
+}
+
+void frmMain::accessibilityActiveChanged(bool) {
+  updateKeyboardMode();
+}
+
+void frmMain::updateKeyboardMode() {
+  const bool on = preferences_.keyboard || QAccessible::isActive();
+  if (on == view_->keyboardMode()) return;
+  view_->setKeyboardMode(on);
+  if (state().players.shown) redraw();
 }
 
 void frmMain::centreOnScreen() {
@@ -259,12 +277,15 @@ void frmMain::onGameEvent(const GameEvent& event) {
       display_.refusal = legalityOf(state(), event.seat, event.value);
       break;
     case GameEventKind::GameOver:
+      view_->announce(announcementOf(event, state()));
       showRanking();
       return;
     default:
       break;
   }
   redraw();
+  // The auction's message box says what the winner named.
+  if (event.kind != GameEventKind::TrumpNamed) view_->announce(announcementOf(event, state()));
   // The card just played, or the trick's winner, is seen at once, before the next step.
   if (event.kind == GameEventKind::CardPlayed || event.kind == GameEventKind::TrickWon) {
     if (table_->isVisible()) table_->repaint();

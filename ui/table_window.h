@@ -7,6 +7,7 @@
 //   ui/table_view.h     the controls, drawn from the state
 //   ui/table_inputs.h   clicks, keys and the menu, to the controller
 //   ui/record_keeper.h  the human's record
+#include <QAccessible>
 #include <QMainWindow>
 #include <chrono>
 #include <functional>
@@ -35,7 +36,9 @@ class RecordKeeper;
 class TableInputs;
 class TableView;
 
-class frmMain final : public QMainWindow, public GameListener {
+class frmMain final : public QMainWindow,
+                      public GameListener,
+                      public QAccessible::ActivationObserver {
   Q_OBJECT
 
  public:
@@ -98,6 +101,10 @@ class frmMain final : public QMainWindow, public GameListener {
 
   void onGameEvent(const GameEvent& event) override;
 
+  // The keyboard mode follows "Jugar con el teclado" and, while one is active, an
+  // assistive technology.
+  void accessibilityActiveChanged(bool active) override;
+
  signals:
   void preferencesChanged(const Preferences& preferences);
 
@@ -112,6 +119,7 @@ class frmMain final : public QMainWindow, public GameListener {
   void showAuctionWinner(const GameEvent& event);
   void showRanking();
   void markPlayedCards();
+  void updateKeyboardMode();
   void resumeSavedGame();
   void afterInput();
   void seatComputers(OpponentLevel level);

@@ -39,9 +39,14 @@ frmPalo::frmPalo(QWidget* owner) : QDialog(owner) {
     button->setObjectName(QStringLiteral("cmdPalo%1").arg(i));
     look::placeTwips(button, kButtonLeft[i], kButtonTop, kButtonSide, kButtonSide);
     button->setToolTip(look::text(suitName(suitOfButton(i))));
+    button->setAccessibleName(button->toolTip());
     connect(button, &QToolButton::clicked, this, [this, i] { cmdPalo_Click(i); });
     cmdPalo_[i] = button;
   }
+  // Tab goes as the eye does, left to right: Espadas (2) lies right of Oros (3).
+  setTabOrder(cmdPalo_[0], cmdPalo_[1]);
+  setTabOrder(cmdPalo_[1], cmdPalo_[3]);
+  setTabOrder(cmdPalo_[3], cmdPalo_[2]);
   drawEmblems();
 }
 
