@@ -123,10 +123,10 @@ void Game::beginGame(const GameSetup& setup) {
   } else {
     game.ScoreLines.clear();
   }
-  game.DealPoints.clear();
-  game.DealPoints.reserve(static_cast<std::size_t>(game.schedule.mintManos));
+  game.pointsByDeal.clear();
+  game.pointsByDeal.reserve(static_cast<std::size_t>(game.schedule.mintManos));
   // The abandoned deal's cards may stay where they lie; its backs go.
-  state_.deal.BackShown = {};
+  state_.deal.backShown = {};
   forgetDeal();
   inputLog_.clear();
   backsShown_ = {};
@@ -198,14 +198,14 @@ InputResult Game::bid(int seat, int bid, Suit preferredTrump) {
 InputResult Game::nameTrump(int seat, Suit suit) {
   const Applying applying(applying_);
   auto& deal = state_.deal;
-  if (state_.phase != Phase::NamingTrump || seat != deal.AuctionWinner || suit == Suit::None) {
+  if (state_.phase != Phase::NamingTrump || seat != deal.auctionWinner || suit == Suit::None) {
     return InputResult::Ignored;
   }
   record({LoggedInput::Kind::NameTrump, seat, 0, suit});
   deal.PreferredTrump[seat] = suit;
   deal.TrumpSuit = suit;
   deal.TrumpStrength = kAsStrength;
-  deal.TrumpShown = true;
+  deal.trumpShown = true;
   tell(GameEventKind::TrumpNamed, seat, 0, Card{suit, kAsStrength});
   startPlay();
   return InputResult::Applied;
@@ -230,13 +230,13 @@ InputResult Game::nameTrump(int seat, Suit suit) {
   const Card card = deal.Hands[seat][slot];
   trick.TrickCards[trick.TurnPosition] = card;
   deal.Played[seat][slot] = true;
-  deal.CardsByTrick[trick.TricksPlayed + 1][seat] = card;
+  deal.cardsByTrick[trick.TricksPlayed + 1][seat] = card;
   suitSlots_[seat][toInt(card.suit)] &= static_cast<SlotMask>(~bit);
   if (trick.TurnPosition == 1) trick.LedSuit = card.suit;
   if (WouldWinTrick(turnTrick_, card)) winningPosition_ = trick.TurnPosition;
   if (!state_.table.RevealHands) hideOneBack(seat);
   // The human's card takes the last trick's winner out of red.
-  if (seat == kHumanSeat) trick.Highlighted.reset();
+  if (seat == kHumanSeat) trick.highlighted.reset();
   trick.HasPlayed[seat] = true;
   ++cardsOnTable_;
   trick.Turn = trick.TrickLeader;
@@ -307,7 +307,7 @@ void Game::StartDeal() {
   deal.Deck = {};
   for (std::uint64_t rest = deck; rest != 0; rest &= rest - 1)
     deal.Deck[std::countr_zero(rest)] = 1;
-  deal.TurnedUpCard = trumpCard;
+  deal.turnedUpCard = trumpCard;
   deal.TrumpSuit = trumpCard.suit;
   deal.TrumpStrength = trumpCard.strength;
   if (type == DealType::Oros) {
@@ -319,7 +319,7 @@ void Game::StartDeal() {
     deal.TrumpSuit = Suit::None;
     deal.TrumpStrength = 0;
   }
-  deal.TrumpShown = !noTrumpYet && type != DealType::Ciega;
+  deal.trumpShown = !noTrumpYet && type != DealType::Ciega;
 
   // sortSeatHand's order, read from the places: only the human's hand puts its trumps
   // first, and not in a blind deal.
@@ -346,25 +346,25 @@ void Game::StartDeal() {
       take(places[seat]);
     }
   }
-  deal.TricksShown = false;
-  trick.Highlighted.reset();
+  deal.tricksShown = false;
+  trick.highlighted.reset();
 
   game.Mano = nextSeat(game.Mano);
   trick.TrickLeader = game.Mano;
   trick.TricksPlayed = 0;
-  deal.CardsByTrick = {};
+  deal.cardsByTrick = {};
   deal.BidTotal = 0;
   // An abandoned deal may have left a trick open.
   trick.HasPlayed = {};
   cardsOnTable_ = 0;
   trick.TrickCards = {};
   trick.LedSuit = Suit::None;
-  trick.Winner = 0;
-  deal.HandsRevealed = state_.table.RevealHands;
-  deal.BackShown = {};
+  trick.winner = 0;
+  deal.handsRevealed = state_.table.RevealHands;
+  deal.backShown = {};
   backsShown_ = {};
   for (int seat = 2; seat <= kSeats; ++seat) {
-    std::fill_n(deal.BackShown[seat].begin() + 1, m, !state_.table.RevealHands);
+    std::fill_n(deal.backShown[seat].begin() + 1, m, !state_.table.RevealHands);
     // Slots 1..m.
     backsShown_[seat] = state_.table.RevealHands ? 0 : static_cast<SlotMask>(slotBit(m + 1) - 2);
   }
@@ -391,7 +391,7 @@ void Game::nextBidder() {
   for (int i = 0; i < kSeats; ++i, bidder = nextSeat(bidder)) {
     if (deal.Bids[bidder] != -1) continue;
     deal.Bidder = bidder;
-    deal.BidOrder = ((bidder - mano) % kSeats + kSeats) % kSeats;
+    deal.bidOrder = ((bidder - mano) % kSeats + kSeats) % kSeats;
     state_.phase = Phase::Bidding;
     tell(GameEventKind::BidRequested, bidder);
     return;
@@ -413,7 +413,7 @@ void Game::endBidding() {
     seat = nextSeat(seat);
     if (deal.Bids[seat] > deal.Bids[winner]) winner = seat;
   }
-  deal.AuctionWinner = winner;
+  deal.auctionWinner = winner;
   state_.phase = Phase::NamingTrump;
   tell(GameEventKind::TrumpRequested, winner);
 }
@@ -425,9 +425,9 @@ void Game::startPlay() {
   cardsOnTable_ = 0;
   trick.Turn = state_.game.Mano;
   trick.TrickCards = {};
-  deal.TricksShown = true;
-  trick.Highlighted.reset();
-  if (deal.DealTypeThisDeal == DealType::Ciega) deal.TrumpShown = true;
+  deal.tricksShown = true;
+  trick.highlighted.reset();
+  if (deal.DealTypeThisDeal == DealType::Ciega) deal.trumpShown = true;
   nextTurn();
 }
 
@@ -487,7 +487,7 @@ void Game::hideOneBack(int seat) {
     }
   }
   shown &= static_cast<SlotMask>(~slotBit(back));
-  state_.deal.BackShown[seat][back] = false;
+  state_.deal.backShown[seat][back] = false;
 }
 
 void Game::ResolveTrick() {
@@ -497,8 +497,8 @@ void Game::ResolveTrick() {
   int winner = trick.TrickLeader - (position - 1);
   if (winner < 1) winner += kSeats;
   ++state_.deal.TricksWon[winner];
-  trick.Winner = winner;
-  trick.Highlighted = winner;
+  trick.winner = winner;
+  trick.highlighted = winner;
   lastTrick_ = {trick.TrickLeader, trick.TrickCards, winner};
   state_.phase = Phase::TrickComplete;
   tell(GameEventKind::TrickWon, winner);
@@ -506,9 +506,9 @@ void Game::ResolveTrick() {
 
 void Game::ClearTrick() {
   auto& trick = state_.trick;
-  trick.TrickLeader = trick.Winner;
-  trick.Turn = trick.Winner;
-  trick.Winner = 0;
+  trick.TrickLeader = trick.winner;
+  trick.Turn = trick.winner;
+  trick.winner = 0;
   trick.TrickCards = {};
   trick.HasPlayed = {};
   cardsOnTable_ = 0;
@@ -531,9 +531,9 @@ void Game::ScoreDeal() {
     points[seat] = dealPoints(deal.Bids[seat], deal.TricksWon[seat], deal.TrumpSuit, game.options);
     state_.players.scores[seat] += points[seat];
   }
-  game.DealPoints.push_back(points);
+  game.pointsByDeal.push_back(points);
   if (scoreSheetText_) writeScoreLines(points);
-  state_.deal.BackShown = {};
+  state_.deal.backShown = {};
   backsShown_ = {};
   state_.phase = Phase::DealScored;
   tell(GameEventKind::DealScored);
@@ -560,7 +560,7 @@ void Game::finishDeal() {
     AnnounceNextDeal();
     return;
   }
-  state_.deal.TrumpShown = false;
+  state_.deal.trumpShown = false;
   state_.phase = Phase::GameOver;
   tell(GameEventKind::GameOver);
 }

@@ -52,7 +52,7 @@ class Game {
   void setListener(GameListener* listener) { listener_ = listener; }
   // Whether the score sheet's text lines are written (the default). Only a reader of the
   // text needs them (the table, a transcript); without them `ScoreLines` stays empty and
-  // the typed `DealPoints` and scores are kept as ever. Takes effect from the next game.
+  // the typed `pointsByDeal` and scores are kept as ever. Takes effect from the next game.
   void keepScoreSheetText(bool keep) { keepScoreSheetText_ = keep; }
 
   // A new game from the set-up, in any phase: whatever was running is over. Throws
@@ -157,7 +157,7 @@ class Game {
   int winningPosition_ = 0;         // of the cards on the table so far
   int cardsOnTable_ = 0;            // of the trick in play: the seats of HasPlayed
   PerSeat<SuitSlots> suitSlots_{};  // each seat's unplayed slots by suit
-  PerSeat<SlotMask> backsShown_{};  // the backs of BackShown still shown, by seat
+  PerSeat<SlotMask> backsShown_{};  // the backs of backShown still shown, by seat
   bool keepScoreSheetText_ = true;
   bool scoreSheetText_ = true;  // of the game in progress
 };

@@ -68,7 +68,7 @@ struct GameProgress {
   int Mano = 0;
   std::vector<std::string> ScoreLines = std::vector<std::string>(kMinScoreLines);
   // The points of every scored deal by seat, in order: what the graph is drawn from.
-  std::vector<PerSeat<int>> DealPoints;
+  std::vector<PerSeat<int>> pointsByDeal;
   RuleOptions options;
   friend bool operator==(const GameProgress&, const GameProgress&) = default;
 };
@@ -86,26 +86,26 @@ struct DealState {
   DealType DealTypeThisDeal = DealType::Normal;
   Suit TrumpSuit = Suit::None;
   Strength TrumpStrength = 0;
-  Card TurnedUpCard;        // turned up or taken from the dealer, before the type has its say
-  bool TrumpShown = false;  // the trump is face up on the table
+  Card turnedUpCard;        // turned up or taken from the dealer, before the type has its say
+  bool trumpShown = false;  // the trump is face up on the table
   std::array<std::uint8_t, kDeckSize + 1> Deck{};  // 1: can still be drawn
   PerSeat<PerSlot<Card>> Hands{};
   PerSeat<PerSlot<bool>> Played{};
   PerSeat<int> Bids{};
   PerSeat<int> TricksWon{};
-  bool TricksShown = false;  // the bidding is over: the tricks won are shown
+  bool tricksShown = false;  // the bidding is over: the tricks won are shown
   int BidTotal = 0;
   int Bidder = 0;
   // The bidder's place after the mano: 0 the mano, then 3, 2 and 1, the last bidder.
-  int BidOrder = 0;
-  int AuctionWinner = 0;
+  int bidOrder = 0;
+  int auctionWinner = 0;
   PerSeat<Suit> PreferredTrump{};  // persists across deals and games
-  bool HandsRevealed = false;      // dealt face up: RevealHands takes effect from a new deal
+  bool handsRevealed = false;      // dealt face up: RevealHands takes effect from a new deal
   // A computer seat's card backs, back 1..CardsThisDeal; one random back goes per card.
-  PerSeat<PerSlot<bool>> BackShown{};
+  PerSeat<PerSlot<bool>> backShown{};
   // Every card played so far, by trick 1..CardsThisDeal and seat: open on the table as it
   // was played, so any seat may reason from it.
-  PerSlot<PerSeat<Card>> CardsByTrick{};
+  PerSlot<PerSeat<Card>> cardsByTrick{};
   friend bool operator==(const DealState&, const DealState&) = default;
 };
 
@@ -117,8 +117,8 @@ struct TrickState {
   PerSeat<bool> HasPlayed{};
   PerPosition<Card> TrickCards{};
   Suit LedSuit = Suit::None;
-  int Winner = 0;                  // of the complete trick, while it lies on the table
-  std::optional<int> Highlighted;  // the last trick's winner, marked until the human plays
+  int winner = 0;                  // of the complete trick, while it lies on the table
+  std::optional<int> highlighted;  // the last trick's winner, marked until the human plays
   friend bool operator==(const TrickState&, const TrickState&) = default;
 };
 
@@ -142,7 +142,7 @@ struct GameState {
       case Phase::Bidding:
         return deal.Bidder;
       case Phase::NamingTrump:
-        return deal.AuctionWinner;
+        return deal.auctionWinner;
       case Phase::Playing:
         return trick.Turn;
       default:

@@ -135,7 +135,7 @@ std::string rankingText(const PerSeat<std::string>& names, const PerSeat<int>& s
 }
 
 bool hasScores(const GameProgress& game) {
-  return !game.DealPoints.empty();
+  return !game.pointsByDeal.empty();
 }
 
 bool gameFinished(const GameState& state) {
@@ -145,7 +145,7 @@ bool gameFinished(const GameState& state) {
 TotalsRange totalsRange(const GameProgress& game) {
   TotalsRange range;
   PerSeat<int> totals{};
-  for (const PerSeat<int>& points : game.DealPoints) {
+  for (const PerSeat<int>& points : game.pointsByDeal) {
     for (int seat = 1; seat <= kSeats; ++seat) {
       totals[seat] += points[seat];
       range.highest = std::max(range.highest, totals[seat]);

@@ -26,7 +26,7 @@ class SeatView {
   // The deal. The computers bid with the trump even in a blind deal, as the rules say.
   DealType dealType() const { return state_.deal.DealTypeThisDeal; }
   Suit trumpSuit() const { return state_.deal.TrumpSuit; }
-  int bidOrder() const { return state_.deal.BidOrder; }  // 1: the last bidder
+  int bidOrder() const { return state_.deal.bidOrder; }  // 1: the last bidder
   int bidTotal() const { return state_.deal.BidTotal; }
   int bid(int seat) const { return state_.deal.Bids[seat]; }  // -1 until made
   int tricksWon(int seat) const { return state_.deal.TricksWon[seat]; }
@@ -39,13 +39,13 @@ class SeatView {
   const RuleOptions& options() const { return state_.game.options; }
   // The trump card the table shows; none while it is hidden or the deal has none yet.
   std::optional<Card> shownTrump() const {
-    if (!state_.deal.TrumpShown || state_.deal.TrumpSuit == Suit::None) return std::nullopt;
+    if (!state_.deal.trumpShown || state_.deal.TrumpSuit == Suit::None) return std::nullopt;
     return Card{state_.deal.TrumpSuit, state_.deal.TrumpStrength};
   }
   int tricksPlayed() const { return state_.trick.TricksPlayed; }
   int trickLeader() const { return state_.trick.TrickLeader; }
   // The card `seat` played in trick `number` (from 1); none when it has not played there.
-  Card cardInTrick(int number, int seat) const { return state_.deal.CardsByTrick[number][seat]; }
+  Card cardInTrick(int number, int seat) const { return state_.deal.cardsByTrick[number][seat]; }
 
   // The trick.
   int trickPosition() const { return state_.trick.TurnPosition; }  // 1: the seat leads

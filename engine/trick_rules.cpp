@@ -157,7 +157,7 @@ LegalBids legalBids(const GameState& state) {
   const int count = deal.DealTypeThisDeal == DealType::Nula ? 1 : deal.CardsThisDeal + 1;
   std::optional<int> forbidden;
   // The last bidder may not bring the bids to the number of tricks.
-  if (deal.CardsThisDeal >= deal.BidTotal && deal.BidOrder == 1 &&
+  if (deal.CardsThisDeal >= deal.BidTotal && deal.bidOrder == 1 &&
       deal.CardsThisDeal - deal.BidTotal < count) {
     forbidden = deal.CardsThisDeal - deal.BidTotal;
   }

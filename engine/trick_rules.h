@@ -87,7 +87,7 @@ PerSlot<bool> legalCards(const GameState& state, int seat);
 // The winning position 1..4 of a complete trick, by the same rule as WouldWinTrick.
 int WinningPosition(const PerPosition<Card>& trick, Suit trumpSuit);
 
-// The bids the seat at BidOrder may make: 0..count-1 but `forbidden`.
+// The bids the seat at bidOrder may make: 0..count-1 but `forbidden`.
 struct LegalBids {
   int count = 0;
   std::optional<int> forbidden;

@@ -8,7 +8,7 @@ void DealRecorder::onGameEvent(const GameEvent& event) {
   const GameState& state = game_.state();
   switch (event.kind) {
     case GameEventKind::Dealt:
-      record_.trumpCard = state.deal.TurnedUpCard;
+      record_.trumpCard = state.deal.turnedUpCard;
       record_.trumpAtBidding = Card{state.deal.TrumpSuit, state.deal.TrumpStrength};
       break;
     case GameEventKind::BidMade:

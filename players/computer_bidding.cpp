@@ -17,7 +17,7 @@ constexpr Strength kCinco = 3;
 // What the rules of one deal look at.
 struct BidView {
   int m = 0;   // cards per player
-  int tp = 0;  // BidOrder: 0 mano, 3 second, 2 third, 1 last
+  int tp = 0;  // bidOrder: 0 mano, 3 second, 2 third, 1 last
   int bt = 0;  // BidTotal
   int t = 0;   // TrumpCount of the bidder
   Strength t1 = 0;

@@ -12,7 +12,7 @@ struct BidEstimate {
   Suit PreferredTrump = Suit::None;
 };
 
-// The estimate of the seat to bid, from its hand, BidOrder and the bids so far.
+// The estimate of the seat to bid, from its hand, bidOrder and the bids so far.
 BidEstimate EstimateBid(const SeatView& view);
 
 // floor(Half / 2 + Sure + Third / 3), computed without fractions.

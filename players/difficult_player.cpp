@@ -466,7 +466,7 @@ class Search {
     deal.Bids = s_.bids;
     deal.TricksWon = s_.tricksWon;
     deal.BidTotal = s_.bidTotal;
-    deal.BidOrder = bidOrderOf(s_.seat, s_.mano);
+    deal.bidOrder = bidOrderOf(s_.seat, s_.mano);
     TrickState& trick = world_.trick;
     trick = TrickState{};
     trick.TurnPosition = s_.turnPosition;
@@ -500,7 +500,7 @@ class Search {
         deal.Bids[before] = s_.bids[before];
         deal.BidTotal += s_.bids[before];
       }
-      deal.BidOrder = bidOrderOf(seat, s_.mano);
+      deal.bidOrder = bidOrderOf(seat, s_.mano);
       deal.Bidder = seat;
       if (ComputerBid(SeatView(bidding_, seat)).bid != s_.bids[seat] && ++misses >= enough) break;
     }
@@ -520,7 +520,7 @@ class Search {
         continue;
       }
       if (!after) continue;
-      deal.BidOrder = bidOrderOf(seat, s_.mano);
+      deal.bidOrder = bidOrderOf(seat, s_.mano);
       deal.Bidder = seat;
       const BidChoice choice = ComputerBid(SeatView(scratch_, seat));
       deal.Bids[seat] = choice.bid;

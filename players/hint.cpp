@@ -17,16 +17,16 @@ GameState seenBy(const GameState& state, int seat) {
     deal.PreferredTrump[other] = Suit::None;  // drawn from that seat's hands
   }
   deal.Deck = {};
-  if (!deal.TrumpShown) {
+  if (!deal.trumpShown) {
     deal.TrumpSuit = Suit::None;
     deal.TrumpStrength = 0;
   }
   // Oros, an auction and a free deal keep their turned-up card face down; where every
   // card is dealt it is the dealer's own.
   const DealType type = deal.DealTypeThisDeal;
-  const bool turnedUpShown = deal.TrumpShown && type != DealType::Oros &&
+  const bool turnedUpShown = deal.trumpShown && type != DealType::Oros &&
                              type != DealType::Subastada && type != DealType::Libre;
-  if (!turnedUpShown) deal.TurnedUpCard = {};
+  if (!turnedUpShown) deal.turnedUpCard = {};
   return seen;
 }
 

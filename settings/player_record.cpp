@@ -50,30 +50,31 @@ constexpr std::array<std::string_view, 5> kKeys{kPartidas, kGanadas, kRondas, kE
 
 PlayerRecord recordOf(const std::vector<std::string>& values) {
   PlayerRecord record;
-  record.partidas = count(values[0]);
-  record.ganadas = std::min(count(values[1]), record.partidas);
-  record.rondas = count(values[2]);
-  record.exactas = std::min(count(values[3]), record.rondas);
-  if (record.partidas > 0) record.mejor = parseInt(values[4]);
+  record.gamesPlayed = count(values[0]);
+  record.gamesWon = std::min(count(values[1]), record.gamesPlayed);
+  record.dealsPlayed = count(values[2]);
+  record.exactBids = std::min(count(values[3]), record.dealsPlayed);
+  if (record.gamesPlayed > 0) record.bestScore = parseInt(values[4]);
   return record;
 }
 
 std::vector<std::string> valuesOf(const PlayerRecord& record) {
-  return {std::to_string(record.partidas), std::to_string(record.ganadas),
-          std::to_string(record.rondas), std::to_string(record.exactas),
-          record.mejor ? std::to_string(*record.mejor) : ""};
+  return {std::to_string(record.gamesPlayed), std::to_string(record.gamesWon),
+          std::to_string(record.dealsPlayed), std::to_string(record.exactBids),
+          record.bestScore ? std::to_string(*record.bestScore) : ""};
 }
 
 }  // namespace
 
 PlayerRecord withGame(PlayerRecord record, const GameTally& tally,
                       const std::optional<FinalResult>& result) {
-  record.rondas = addCapped(record.rondas, std::max(0, tally.rondas));
-  record.exactas = addCapped(record.exactas, std::max(0, tally.exactas));
+  record.dealsPlayed = addCapped(record.dealsPlayed, std::max(0, tally.dealsPlayed));
+  record.exactBids = addCapped(record.exactBids, std::max(0, tally.exactBids));
   if (result) {
-    record.partidas = addCapped(record.partidas, 1);
-    if (result->won) record.ganadas = addCapped(record.ganadas, 1);
-    record.mejor = record.mejor ? std::max(*record.mejor, result->score) : result->score;
+    record.gamesPlayed = addCapped(record.gamesPlayed, 1);
+    if (result->won) record.gamesWon = addCapped(record.gamesWon, 1);
+    record.bestScore =
+        record.bestScore ? std::max(*record.bestScore, result->score) : result->score;
   }
   return record;
 }

@@ -11,19 +11,19 @@
 namespace vantrel {
 
 struct PlayerRecord {
-  int partidas = 0;          // games played to the ranking
-  int ganadas = 0;           // of those, with the top score (shared or not)
-  int rondas = 0;            // deals played to their score, finished games or not
-  int exactas = 0;           // of those, tricks equal to the bid
-  std::optional<int> mejor;  // the best final score; none before the first game
+  int gamesPlayed = 0;           // games played to the ranking
+  int gamesWon = 0;              // of those, with the top score (shared or not)
+  int dealsPlayed = 0;           // deals played to their score, finished games or not
+  int exactBids = 0;             // of those, tricks equal to the bid
+  std::optional<int> bestScore;  // the best final score; none before the first game
   friend bool operator==(const PlayerRecord&, const PlayerRecord&) = default;
 };
 
 // What the running game adds to the record.
 struct GameTally {
-  int rondas = 0;
-  int exactas = 0;
-  bool empty() const { return rondas == 0; }
+  int dealsPlayed = 0;
+  int exactBids = 0;
+  bool empty() const { return dealsPlayed == 0; }
 };
 
 struct FinalResult {

@@ -48,8 +48,8 @@ QString announcementOf(const GameEvent& event, const GameState& state) {
       // An OROS deal's trump is named, not turned up: its picture is the As de Oros.
       const Card trump = state.deal.DealTypeThisDeal == DealType::Oros
                              ? Card{Suit::Oros, kAsStrength}
-                             : state.deal.TurnedUpCard;
-      if (state.deal.TrumpShown && trump.suit != Suit::None) {
+                             : state.deal.turnedUpCard;
+      if (state.deal.trumpShown && trump.suit != Suit::None) {
         line += QStringLiteral(" Triunfo: ") + cardName(trump) + QLatin1Char('.');
       }
       return line;

@@ -15,8 +15,8 @@ RecordKeeper::~RecordKeeper() {
 void RecordKeeper::onGameEvent(const GameEvent& event, const GameState& state) {
   switch (event.kind) {
     case GameEventKind::DealScored:
-      ++tally_.rondas;
-      if (state.deal.Bids[kHumanSeat] == state.deal.TricksWon[kHumanSeat]) ++tally_.exactas;
+      ++tally_.dealsPlayed;
+      if (state.deal.Bids[kHumanSeat] == state.deal.TricksWon[kHumanSeat]) ++tally_.exactBids;
       break;
     case GameEventKind::GameOver: {
       const auto& scores = state.players.scores;

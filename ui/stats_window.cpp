@@ -22,12 +22,12 @@ QString countWithShare(int part, int whole) {
 
 std::array<StatsLine, 5> statsLines(const PlayerRecord& r) {
   return {{
-      {QStringLiteral("Partidas terminadas:"), QString::number(r.partidas)},
-      {QStringLiteral("Partidas ganadas:"), countWithShare(r.ganadas, r.partidas)},
-      {QStringLiteral("Rondas jugadas:"), QString::number(r.rondas)},
-      {QStringLiteral("Rondas con lo pedido:"), countWithShare(r.exactas, r.rondas)},
+      {QStringLiteral("Partidas terminadas:"), QString::number(r.gamesPlayed)},
+      {QStringLiteral("Partidas ganadas:"), countWithShare(r.gamesWon, r.gamesPlayed)},
+      {QStringLiteral("Rondas jugadas:"), QString::number(r.dealsPlayed)},
+      {QStringLiteral("Rondas con lo pedido:"), countWithShare(r.exactBids, r.dealsPlayed)},
       {QStringLiteral("Mejor puntuación:"),
-       r.mejor ? QString::number(*r.mejor) : QStringLiteral("—")},
+       r.bestScore ? QString::number(*r.bestScore) : QStringLiteral("—")},
   }};
 }
 

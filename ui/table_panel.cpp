@@ -169,7 +169,7 @@ void TablePanel::render(const GameState& state, const TableDisplay& display) {
   const DealState& deal = state.deal;
   const bool dealt = deal.CardsThisDeal > 0;
   // The tricks won show once the bidding is over, and once the auction's trump is read.
-  const bool tricksShown = dealt && deal.TricksShown && !display.auctionBoxOpen;
+  const bool tricksShown = dealt && deal.tricksShown && !display.auctionBoxOpen;
   for (int seat = 1; seat <= kSeats; ++seat) {
     const std::size_t i = indexOf(seat);
     const auto s = static_cast<std::size_t>(seat);
@@ -189,7 +189,7 @@ void TablePanel::render(const GameState& state, const TableDisplay& display) {
     showFigure(lblHechas_[i], tricksShown ? QString::number(deal.TricksWon[s]) : QString(),
                QStringLiteral("Bazas hechas por ") + name);
   }
-  setTrickWinner(state.trick.Highlighted);
+  setTrickWinner(state.trick.highlighted);
   if (dealUnderWay(state.phase) || (state.phase == Phase::GameOver && display.rankingOpen)) {
     showFigure(lblCartas_, QString::number(deal.CardsThisDeal),
                QStringLiteral("Cartas repartidas"));

@@ -90,7 +90,7 @@ constexpr std::array<NameLabel, kSeats> kNameLabels{{
 Card trumpPicture(const DealState& deal) {
   const bool named = deal.DealTypeThisDeal == DealType::Oros ||
                      (deal.DealTypeThisDeal == DealType::Subastada && deal.TrumpSuit != Suit::None);
-  return named ? Card{deal.TrumpSuit, kAsStrength} : deal.TurnedUpCard;
+  return named ? Card{deal.TrumpSuit, kAsStrength} : deal.turnedUpCard;
 }
 
 // The back pool's element of a computer seat's back: seat s holds s - 2 times m + 1 to
@@ -291,11 +291,11 @@ void TableView::renderCards(const GameState& state, const TableDisplay& display)
   // The hands in slot order, later slots in front; a computer's faces wait off the table.
   for (int seat = 1; seat <= kSeats; ++seat) {
     const auto s = static_cast<std::size_t>(seat);
-    const bool faceUp = seat == kHumanSeat || deal.HandsRevealed;
+    const bool faceUp = seat == kHumanSeat || deal.handsRevealed;
     for (int slot = 1; slot <= m; ++slot) {
       if (deal.Played[s][static_cast<std::size_t>(slot)]) continue;
       place(deal.Hands[s][static_cast<std::size_t>(slot)],
-            faceUp ? handFacePosition(seat, slot, m, deal.HandsRevealed) : kOffTable, faceUp,
+            faceUp ? handFacePosition(seat, slot, m, deal.handsRevealed) : kOffTable, faceUp,
             seat == kHumanSeat);
     }
   }
@@ -306,7 +306,7 @@ void TableView::renderCards(const GameState& state, const TableDisplay& display)
     const int seat = seatAtPosition(state.trick.TrickLeader, position);
     place(card, trickPlace(seat));
     // The trick pause shows which card took the trick, once it lies on the cloth.
-    if (display.paced && state.phase == Phase::TrickComplete && seat == state.trick.Winner &&
+    if (display.paced && state.phase == Phase::TrickComplete && seat == state.trick.winner &&
         !display.glide) {
       winnerFrame_->showOn(imgCarta_[static_cast<std::size_t>(CardImageIndex(card))]);
     }
@@ -317,7 +317,7 @@ void TableView::renderCards(const GameState& state, const TableDisplay& display)
   for (int seat = 2; seat <= kSeats; ++seat) {
     for (int back = 1; back <= m; ++back) {
       imgTrasera_[backIndex(seat, back, m)]->setVisible(
-          deal.BackShown[static_cast<std::size_t>(seat)][static_cast<std::size_t>(back)]);
+          deal.backShown[static_cast<std::size_t>(seat)][static_cast<std::size_t>(back)]);
     }
   }
   keepButtonsOnTop();
@@ -331,7 +331,7 @@ void TableView::renderTrump(const GameState& state, const TableDisplay& display)
         CardArt::faceAt(CardImageIndex(picture), imgTriunfo_->size(), table_->devicePixelRatioF()));
   }
   const bool shown =
-      (state.deal.TrumpShown || (state.phase == Phase::GameOver && display.rankingOpen)) &&
+      (state.deal.trumpShown || (state.phase == Phase::GameOver && display.rankingOpen)) &&
       !display.auctionBoxOpen;
   imgTriunfo_->setVisible(shown);
   // A hidden trump stays unnamed.
@@ -429,7 +429,7 @@ void TableView::layBacks(const GameState& state) {
   const int m = deal.CardsThisDeal;
   for (int seat = 2; seat <= kSeats; ++seat) {
     for (int slot = 1; slot <= m; ++slot) {
-      const Twips at = cardBackPosition(seat, slot, m, deal.HandsRevealed);
+      const Twips at = cardBackPosition(seat, slot, m, deal.handsRevealed);
       QLabel* back = imgTrasera_[backIndex(seat, slot, m)];
       back->move(look::scaleOf(table_).point(at.left, at.top));
       back->raise();

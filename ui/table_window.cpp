@@ -208,7 +208,7 @@ void frmMain::resumeSavedGame() {
   const bool auctionJustWon = !inputs.empty() &&
                               inputs.back().kind == Game::LoggedInput::Kind::NameTrump &&
                               !controller_.isHumanSeat(inputs.back().seat);
-  if (s.phase == Phase::NamingTrump && controller_.isHumanSeat(s.deal.AuctionWinner)) {
+  if (s.phase == Phase::NamingTrump && controller_.isHumanSeat(s.deal.auctionWinner)) {
     askHumanForTrump();
   } else if (auctionJustWon) {
     GameEvent named;
@@ -322,7 +322,7 @@ void frmMain::startGlide(const GameEvent& played) {
   const DealState& deal = state().deal;
   display_.glide =
       Glide{CardImageIndex(played.card),
-            glideStart(played.seat, played.value, deal.CardsThisDeal, deal.HandsRevealed),
+            glideStart(played.seat, played.value, deal.CardsThisDeal, deal.handsRevealed),
             trickPlace(played.seat), 0.0};
 }
 
@@ -459,7 +459,7 @@ void frmMain::ShowScoreSheet(std::function<void()> closed) {
   shown.mintMinimo = range.lowest;
   shown.mbolFinito = gameFinished(s);
   for (std::size_t i = 0; i < kSeats; ++i) shown.names[i] = look::text(s.players.names[i + 1]);
-  shown.history = ScoreHistory{s.game.schedule.mintManos, s.game.DealPoints};
+  shown.history = ScoreHistory{s.game.schedule.mintManos, s.game.pointsByDeal};
   auto* sheet = new frmPuntos(std::move(shown), this);
   sheet->setAttribute(Qt::WA_DeleteOnClose);
   connect(sheet, &QDialog::finished, this, [closed = std::move(closed)] {

@@ -117,8 +117,8 @@ TEST_F(GameTest, TrumpCardIsDrawnOrTakenFromTheDealer) {
     deal();
     const auto& deal = state().deal;
     const Card trump{deal.TrumpSuit, deal.TrumpStrength};
-    EXPECT_EQ(deal.TurnedUpCard, trump);
-    EXPECT_TRUE(deal.TrumpShown);
+    EXPECT_EQ(deal.turnedUpCard, trump);
+    EXPECT_TRUE(deal.trumpShown);
     const int deckSize = c.withTwos ? 40 : 36;
     EXPECT_EQ(cardsLeft(deal), deckSize - 4 * c.cards - (c.drawn ? 1 : 0)) << c.cards;
     if (c.drawn) {
@@ -153,7 +153,7 @@ TEST_F(GameTest, DealTypeDecidesTrumpAndPicture) {
     deal();
     const auto& deal = state().deal;
     EXPECT_EQ(deal.TrumpSuit != Suit::None, c.hasTrump) << c.type;
-    EXPECT_EQ(deal.TrumpShown, c.pictureShown) << c.type;
+    EXPECT_EQ(deal.trumpShown, c.pictureShown) << c.type;
     if (c.type == 'O') {
       EXPECT_EQ(deal.TrumpSuit, Suit::Oros);
       EXPECT_EQ(deal.TrumpStrength, 10);
@@ -227,7 +227,7 @@ TEST_F(GameTest, EveryInputChecksThePhaseAndTheSeat) {
   EXPECT_EQ(humanBid(3), InputResult::Applied);
   // The human outbid everyone: the trump is the human's to name, and nothing else goes.
   ASSERT_EQ(state().phase, Phase::NamingTrump);
-  EXPECT_EQ(state().deal.AuctionWinner, 1);
+  EXPECT_EQ(state().deal.auctionWinner, 1);
   EXPECT_EQ(events.of(Kind::TrumpRequested).size(), 1u);
   EXPECT_EQ(game->playCard(1, 1), InputResult::Ignored);
   EXPECT_EQ(game->nameTrump(2, Suit::Oros), InputResult::Ignored);
@@ -276,7 +276,7 @@ TEST_F(GameTest, HumanBidButtons) {
 
 TEST_F(GameTest, BidsComeInOrderFromTheMano) {
   make(true);
-  std::vector<std::pair<int, int>> order;  // (seat, BidOrder)
+  std::vector<std::pair<int, int>> order;  // (seat, bidOrder)
   for (int seat = 2; seat <= 4; ++seat) {
     seats[at(seat)].bidFor = [&order](const SeatView& v) {
       order.emplace_back(v.seat(), v.bidOrder());
@@ -330,14 +330,14 @@ TEST_F(GameTest, HumanAuctionWinnerChoosesTheTrump) {
   deal();
   humanBid(1);  // the last bidder must then bid 1 too: the mano's 1 came first
   EXPECT_EQ(state().phase, Phase::NamingTrump);
-  EXPECT_EQ(state().deal.AuctionWinner, 1);
-  EXPECT_FALSE(state().deal.TrumpShown);
+  EXPECT_EQ(state().deal.auctionWinner, 1);
+  EXPECT_FALSE(state().deal.trumpShown);
   EXPECT_EQ(game->nameTrump(1, Suit::Espadas), InputResult::Applied);
   run();
   EXPECT_EQ(events.count(Kind::TrumpNamed), 1u);
   EXPECT_EQ(state().deal.TrumpSuit, Suit::Espadas);
   EXPECT_EQ(state().deal.PreferredTrump[1], Suit::Espadas);
-  EXPECT_TRUE(state().deal.TrumpShown);
+  EXPECT_TRUE(state().deal.trumpShown);
   EXPECT_TRUE(humanMustPlay());
 }
 
@@ -399,7 +399,7 @@ TEST_F(GameTest, TricksGoInTurnOrderAndTheWinnerLeads) {
       EXPECT_EQ(e.phase, Phase::TrickComplete);
     }
   }
-  EXPECT_EQ(state().deal.BackShown, (PerSeat<PerSlot<bool>>{}));
+  EXPECT_EQ(state().deal.backShown, (PerSeat<PerSlot<bool>>{}));
 }
 
 TEST_F(GameTest, ATrickWaitsOnTheTableUntilContinued) {
@@ -408,8 +408,8 @@ TEST_F(GameTest, ATrickWaitsOnTheTableUntilContinued) {
   game->advance();
   for (int i = 0; i < 8; ++i) answerTurn(*game, *players[state().seatToAct()]);  // bids, cards
   ASSERT_EQ(state().phase, Phase::TrickComplete);
-  const int winner = state().trick.Winner;
-  EXPECT_EQ(state().trick.Highlighted, winner);
+  const int winner = state().trick.winner;
+  EXPECT_EQ(state().trick.highlighted, winner);
   int onTable = 0;
   for (const Card& c : state().trick.TrickCards) onTable += c.suit != Suit::None ? 1 : 0;
   EXPECT_EQ(onTable, 4);
@@ -437,7 +437,7 @@ TEST_F(GameTest, ComputersPlayAndLoseARandomBack) {
 
   for (int seat = 2; seat <= 4; ++seat) {
     for (int back = 1; back <= 3; ++back) {
-      EXPECT_EQ(state().deal.BackShown[at(seat)][at(back)], !(seat == 2 && back == 2))
+      EXPECT_EQ(state().deal.backShown[at(seat)][at(back)], !(seat == 2 && back == 2))
           << seat << " " << back;
     }
   }
@@ -453,7 +453,7 @@ TEST_F(GameTest, ComputersPlayAndLoseARandomBack) {
                                                    {3, cardFromNumber(9)},
                                                    {2, cardFromNumber(11)}};
   EXPECT_EQ(played, expected);
-  const PerSeat<PerSlot<bool>>& backs = state().deal.BackShown;
+  const PerSeat<PerSlot<bool>>& backs = state().deal.backShown;
   EXPECT_FALSE(backs[2][1]);
   EXPECT_FALSE(backs[2][2]);
   EXPECT_TRUE(backs[2][3]);
@@ -467,9 +467,9 @@ TEST_F(GameTest, BlindTrumpIsShownWhenPlayBegins) {
   begin(setupOf("02", "C"), 1);  // the human bids last
   deal();
   EXPECT_NE(state().deal.TrumpSuit, Suit::None);
-  EXPECT_FALSE(state().deal.TrumpShown);
+  EXPECT_FALSE(state().deal.trumpShown);
   humanBid(1);
-  EXPECT_TRUE(state().deal.TrumpShown);
+  EXPECT_TRUE(state().deal.trumpShown);
   EXPECT_TRUE(humanMustPlay());
 }
 
@@ -486,7 +486,7 @@ TEST_F(GameTest, TheLastDealEndsTheGameAtOnce) {
   EXPECT_EQ(events.count(Kind::GameOver), 1u);
   EXPECT_EQ(events.entries.back().event.kind, Kind::GameOver);
   EXPECT_EQ(events.count(Kind::DealAnnounced), 2u);  // at the start and after deal 1 only
-  EXPECT_FALSE(state().deal.TrumpShown);
+  EXPECT_FALSE(state().deal.trumpShown);
   EXPECT_EQ(state().game.ScoreLines[3].substr(0, 3), "   ");
   EXPECT_EQ(game->advance(), InputResult::Ignored);  // the game is over: nothing happens
   EXPECT_EQ(state().game.CurrentDeal, 2);
@@ -515,7 +515,7 @@ TEST_F(GameTest, RefusedCardThenAnotherClick) {
   EXPECT_EQ(state().deal.TricksWon[1], 1);
   EXPECT_EQ(state().trick.TrickCards, (PerPosition<Card>{}));  // the trick was cleared
   EXPECT_TRUE(humanMustPlay());                                // the winner leads the next trick
-  EXPECT_EQ(state().trick.Highlighted, 1);
+  EXPECT_EQ(state().trick.highlighted, 1);
   std::vector<int> played;
   for (const auto& e : events.of(Kind::CardPlayed)) played.push_back(CardImageIndex(e.card));
   EXPECT_EQ(played, (std::vector<int>{4, 0, 10, 20}));
@@ -543,7 +543,7 @@ TEST_F(GameTest, TwoDealExampleWritesTheSheet) {
   EXPECT_EQ(totalsRange(state().game).highest, 20);
   EXPECT_EQ(totalsRange(state().game).lowest, -10);
   EXPECT_EQ(state().players.scores, (PerSeat<int>{0, 10, 10, 20, -10}));
-  EXPECT_EQ(state().game.DealPoints,
+  EXPECT_EQ(state().game.pointsByDeal,
             (std::vector<PerSeat<int>>{{0, 15, -5, 10, -5}, {0, -5, 15, 10, -5}}));
 }
 
@@ -577,7 +577,7 @@ TEST(GameLong, A108DealScheduleIsPlayedToTheEnd) {
   EXPECT_TRUE(gameFinished(game.state()));
   EXPECT_EQ(g.CurrentDeal, 108);
   ASSERT_EQ(g.ScoreLines.size(), 110u);
-  EXPECT_EQ(g.DealPoints.size(), 108u);
+  EXPECT_EQ(g.pointsByDeal.size(), 108u);
   const auto totals = g.ScoreLines[109];
   EXPECT_EQ(totals.substr(0, 3), "   ");
   std::string expected = "   ";
@@ -636,7 +636,7 @@ TEST(GameLong, WithoutTheScoreSheetTextTheGameIsTheSame) {
     }
     const auto& g = game.state().game;
     EXPECT_EQ(g.ScoreLines.empty(), !text);
-    return std::make_tuple(log.entries.size(), game.state().players.scores, g.DealPoints,
+    return std::make_tuple(log.entries.size(), game.state().players.scores, g.pointsByDeal,
                            totalsRange(g).highest, totalsRange(g).lowest, hasScores(g));
   };
   EXPECT_EQ(play(false), play(true));
@@ -676,7 +676,7 @@ TEST_F(GameTest, FourScriptedSeatsPlayAWholeGame) {
     EXPECT_EQ(seats[at(seat)].bidsMade, 8);
     EXPECT_EQ(seats[at(seat)].cardsChosen, cards);
   }
-  EXPECT_EQ(state().game.DealPoints.size(), 8u);
+  EXPECT_EQ(state().game.pointsByDeal.size(), 8u);
 }
 
 // ---- Replacing the game in the middle of a deal ----
@@ -732,7 +732,7 @@ TEST_P(NewGameMidDeal, TheAbandonedDealLeavesNothingBehind) {
   EXPECT_EQ(s.game.ScoreLines[1], "");
   EXPECT_EQ(s.players.scores, (PerSeat<int>{}));
   EXPECT_FALSE(s.table.RevealArmed);
-  EXPECT_EQ(s.deal.BackShown, (PerSeat<PerSlot<bool>>{}));
+  EXPECT_EQ(s.deal.backShown, (PerSeat<PerSlot<bool>>{}));
   EXPECT_EQ(nextDealCaption(s), "Siguiente ronda: 3 carta(s). NORMAL.");
 
   // What the old deal would have taken next is refused, and nobody is asked anything.
@@ -809,8 +809,8 @@ TEST_F(GameTest, RevealedHandsAreDealtWithoutBacks) {
   const auto before = random.script.size();
   begin(setupOf("02", "N"), 1);  // the human bids last
   deal();
-  EXPECT_TRUE(state().deal.HandsRevealed);
-  EXPECT_EQ(state().deal.BackShown, (PerSeat<PerSlot<bool>>{}));
+  EXPECT_TRUE(state().deal.handsRevealed);
+  EXPECT_EQ(state().deal.backShown, (PerSeat<PerSlot<bool>>{}));
   humanBid(0);
   EXPECT_TRUE(humanMustPlay());
   EXPECT_GE(events.count(Kind::CardPlayed), 1u);

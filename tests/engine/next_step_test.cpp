@@ -12,7 +12,7 @@ GameState inPhase(Phase phase) {
   GameState state;
   state.phase = phase;
   state.deal.Bidder = 2;
-  state.deal.AuctionWinner = 1;
+  state.deal.auctionWinner = 1;
   state.trick.Turn = 3;
   return state;
 }

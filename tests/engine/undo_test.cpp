@@ -190,7 +190,7 @@ TEST(Undo, RightAfterATrickCompletesRestoresThatTrick) {
     // The same card completes the same trick.
     ASSERT_EQ(game.playCard(kHumanSeat, slot), InputResult::Applied);
     EXPECT_EQ(game.state(), complete);
-    EXPECT_EQ(game.lastTrick().winner, complete.trick.Winner);
+    EXPECT_EQ(game.lastTrick().winner, complete.trick.winner);
   }
   EXPECT_EQ(tricks, 3);
 }
@@ -263,5 +263,5 @@ TEST(Undo, LastTrickIsTheOneMostRecentlyWon) {
   EXPECT_EQ(game.lastTrick(), LastTrick{});
   while (game.state().phase != Phase::TrickComplete) answerTurn(game, computer);
   const TrickState& trick = game.state().trick;
-  EXPECT_EQ(game.lastTrick(), (LastTrick{trick.TrickLeader, trick.TrickCards, trick.Winner}));
+  EXPECT_EQ(game.lastTrick(), (LastTrick{trick.TrickLeader, trick.TrickCards, trick.winner}));
 }

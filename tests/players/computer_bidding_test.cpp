@@ -23,7 +23,7 @@ struct Bidding {
   char type;
   Suit trump;
   const char* hand;              // sorted as the deal sorts a computer's hand
-  int tp;                        // BidOrder: 0 mano, 3 second, 2 third, 1 last
+  int tp;                        // bidOrder: 0 mano, 3 second, 2 third, 1 last
   std::array<int, 3> bidsSoFar;  // -1: not yet bid
 };
 
@@ -33,7 +33,7 @@ GameState biddingPosition(const Bidding& b) {
   state.deal.TrumpSuit = b.trump;
   testing::setHand(state, kBidder, b.hand);
   state.deal.Bidder = kBidder;
-  state.deal.BidOrder = b.tp;
+  state.deal.bidOrder = b.tp;
   state.deal.Bids = {-1, -1, -1, -1, -1};
   state.deal.BidTotal = 0;
   for (std::size_t i = 0; i < kOtherSeats.size(); ++i) {

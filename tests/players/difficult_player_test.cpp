@@ -134,14 +134,14 @@ GameState scrambled(const GameState& s, int seat, std::mt19937_64& draw) {
   const int dealer = s.game.Mano % kSeats + 1;
   const bool fromDeck = (s.game.options.usarDoses && m == 9) || m < 9;
   const DealType type = d.DealTypeThisDeal;
-  const bool turnedShown = d.TrumpShown && type != DealType::Oros && type != DealType::Subastada;
+  const bool turnedShown = d.trumpShown && type != DealType::Oros && type != DealType::Subastada;
   std::vector<Card> pool;
   std::vector<std::pair<int, int>> places;
   for (int other = 1; other <= kSeats; ++other) {
     if (other == seat) continue;
     for (int slot = 1; slot <= m; ++slot) {
       const Card c = d.Hands[other][slot];
-      if (d.Played[other][slot] || (turnedShown && other == dealer && c == d.TurnedUpCard)) {
+      if (d.Played[other][slot] || (turnedShown && other == dealer && c == d.turnedUpCard)) {
         continue;
       }
       pool.push_back(c);
@@ -152,7 +152,7 @@ GameState scrambled(const GameState& s, int seat, std::mt19937_64& draw) {
     if (d.Deck[n]) pool.push_back(cardFromNumber(n));
   }
   const bool turnedApart = !turnedShown && fromDeck;
-  if (turnedApart) pool.push_back(d.TurnedUpCard);
+  if (turnedApart) pool.push_back(d.turnedUpCard);
   std::shuffle(pool.begin(), pool.end(), draw);
   d.Deck = {};
   std::size_t i = 0;
@@ -160,14 +160,14 @@ GameState scrambled(const GameState& s, int seat, std::mt19937_64& draw) {
     const auto [other, slot] = places[i];
     d.Hands[other][slot] = pool[i];
   }
-  if (turnedApart) d.TurnedUpCard = pool[i++];
+  if (turnedApart) d.turnedUpCard = pool[i++];
   for (; i < pool.size(); ++i) d.Deck[CardImageIndex(pool[i]) + 1] = 1;
   if (!turnedShown && !fromDeck) {
-    d.TurnedUpCard = d.Hands[dealer][1 + static_cast<int>(draw() % static_cast<unsigned>(m))];
+    d.turnedUpCard = d.Hands[dealer][1 + static_cast<int>(draw() % static_cast<unsigned>(m))];
   }
-  if (type == DealType::Ciega && !d.TrumpShown) {
-    d.TrumpSuit = d.TurnedUpCard.suit;
-    d.TrumpStrength = d.TurnedUpCard.strength;
+  if (type == DealType::Ciega && !d.trumpShown) {
+    d.TrumpSuit = d.turnedUpCard.suit;
+    d.TrumpStrength = d.turnedUpCard.strength;
   }
   for (int other = 1; other <= kSeats; ++other) {
     if (other != seat) d.PreferredTrump[other] = suitFromInt(static_cast<int>(draw() % 5));
@@ -221,13 +221,13 @@ TEST(DifficultInGames, BlindToEverythingHidden) {
       }
       if (s.phase == Phase::Bidding) {
         ++bids;
-        if (!s.deal.TrumpShown && s.deal.DealTypeThisDeal == DealType::Ciega) ++blindBids;
+        if (!s.deal.trumpShown && s.deal.DealTypeThisDeal == DealType::Ciega) ++blindBids;
       } else if (s.phase == Phase::NamingTrump) {
         ++trumps;
       } else {
         ++cardsChosen;
         for (int t = 1; t <= s.trick.TricksPlayed; ++t) {
-          const auto& trick = s.deal.CardsByTrick[t];
+          const auto& trick = s.deal.cardsByTrick[t];
           const bool mixed = std::any_of(trick.begin() + 2, trick.end(),
                                          [&](Card c) { return c.suit != trick[1].suit; });
           mixedTricks += mixed ? 1 : 0;

@@ -47,11 +47,11 @@ GameState bidPosition(const BidCase& c) {
   s.phase = Phase::Bidding;
   s.deal.DealTypeThisDeal = c.type;
   s.deal.TrumpSuit = c.trump;
-  s.deal.TrumpShown = c.trump != Suit::None && c.type != DealType::Ciega;
+  s.deal.trumpShown = c.trump != Suit::None && c.type != DealType::Ciega;
   setHand(s, kHuman, c.hand);
   s.deal.Bids = {-1, -1, -1, -1, -1};
   s.deal.Bidder = kHuman;
-  s.deal.BidOrder = c.bidOrder;
+  s.deal.bidOrder = c.bidOrder;
   s.deal.BidTotal = c.bidTotal;
   if (c.bidTotal > 0) s.deal.Bids[2] = c.bidTotal;
   return s;
@@ -106,7 +106,7 @@ TEST_P(HintCard, IsTheStrategysCardForTheSeat) {
   GameState s;
   s.phase = Phase::Playing;
   s.deal.TrumpSuit = c.trump;
-  s.deal.TrumpShown = true;
+  s.deal.trumpShown = true;
   setHand(s, kHuman, c.hand);
   setTrick(s, kHuman, c.trick);
   s.deal.Bids[kHuman] = c.bid;
@@ -209,7 +209,7 @@ TEST(HintInGames, TheStrategysChoiceAndBlindToHiddenCards) {
           ASSERT_EQ(hintBid(other, kHuman), expected);
         }
         ++bids;
-        lastBidder += s.deal.BidOrder == 1 ? 1 : 0;
+        lastBidder += s.deal.bidOrder == 1 ? 1 : 0;
         blind += hidden ? 1 : 0;
       } else if (s.phase == Phase::Playing) {
         const int expected = ChooseCard(SeatView(s, kHuman));
@@ -241,7 +241,7 @@ TEST(HintView, HoldsTheTurnedUpCardOnlyWhenShown) {
     game.beginGame(setupOf(Schedule{"101010030303", "OSLOSL", 6}, false));
     while (game.state().phase != Phase::GameOver) {
       const GameState& s = game.state();
-      const Card seen = seenBy(s, kHuman).deal.TurnedUpCard;
+      const Card seen = seenBy(s, kHuman).deal.turnedUpCard;
       if (s.phase == Phase::Bidding || s.phase == Phase::NamingTrump || s.phase == Phase::Playing) {
         ASSERT_EQ(seen, Card{}) << "deal " << s.game.CurrentDeal;
         ++checked[static_cast<std::size_t>(s.game.CurrentDeal - 1)];
@@ -255,15 +255,15 @@ TEST(HintView, HoldsTheTurnedUpCardOnlyWhenShown) {
 
   // Shown as the trump, of a normal, blind or nil deal, it is public.
   GameState s;
-  s.deal.TurnedUpCard = Card{Suit::Copas, 5};
+  s.deal.turnedUpCard = Card{Suit::Copas, 5};
   s.deal.TrumpSuit = Suit::Copas;
   s.deal.TrumpStrength = 5;
   for (const DealType type : {DealType::Normal, DealType::Ciega, DealType::Nula}) {
     s.deal.DealTypeThisDeal = type;
-    s.deal.TrumpShown = false;
-    EXPECT_EQ(seenBy(s, kHuman).deal.TurnedUpCard, Card{}) << letterOf(type);
-    s.deal.TrumpShown = true;
-    EXPECT_EQ(seenBy(s, kHuman).deal.TurnedUpCard, s.deal.TurnedUpCard) << letterOf(type);
+    s.deal.trumpShown = false;
+    EXPECT_EQ(seenBy(s, kHuman).deal.turnedUpCard, Card{}) << letterOf(type);
+    s.deal.trumpShown = true;
+    EXPECT_EQ(seenBy(s, kHuman).deal.turnedUpCard, s.deal.turnedUpCard) << letterOf(type);
   }
 }
 

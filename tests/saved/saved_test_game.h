@@ -67,7 +67,7 @@ class PositionHuman final : public SeatPlayer {
     const GameState& s = game_.state();
     std::uint64_t h = seed_ * 0x9E3779B97F4A7C15u;
     for (const int n : {s.game.CurrentDeal, s.trick.TricksPlayed, s.trick.TurnPosition,
-                        s.deal.BidOrder, s.players.scores[1], static_cast<int>(s.phase)}) {
+                        s.deal.bidOrder, s.players.scores[1], static_cast<int>(s.phase)}) {
       h = (h ^ static_cast<std::uint64_t>(n + 1000)) * 0x100000001B3u;
     }
     return static_cast<std::size_t>((h >> 17) % options);

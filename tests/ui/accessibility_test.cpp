@@ -284,8 +284,8 @@ void AccessibilityTest::eventsSaidInShortSpanish() {
   s.game.Mano = 3;
   s.deal.CardsThisDeal = 3;
   s.deal.DealTypeThisDeal = DealType::Normal;
-  s.deal.TurnedUpCard = {Suit::Copas, 6};
-  s.deal.TrumpShown = true;
+  s.deal.turnedUpCard = {Suit::Copas, 6};
+  s.deal.trumpShown = true;
   const auto said = [&s](GameEventKind kind, int seat = 0, int value = 0, Card card = {}) {
     return announcementOf({kind, seat, value, card}, s);
   };
@@ -296,7 +296,7 @@ void AccessibilityTest::eventsSaidInShortSpanish() {
   QCOMPARE(said(GameEventKind::Dealt),
            "Ronda de 1 carta, oros. Es mano Gusto. Triunfo: As de Oros.");
   s.deal.DealTypeThisDeal = DealType::Subastada;
-  s.deal.TrumpShown = false;  // named after the auction
+  s.deal.trumpShown = false;  // named after the auction
   QCOMPARE(said(GameEventKind::Dealt), "Ronda de 1 carta, subastada. Es mano Gusto.");
 
   // Only the human is told it is their turn; the prompts are the table's own words.

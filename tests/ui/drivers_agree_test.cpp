@@ -129,7 +129,7 @@ void DriversAgreeTest::sameGamesEndInTheSameState() {
     const Ended controlled = playWithTheController(c);
     QCOMPARE(loop.state.phase, Phase::GameOver);
     QCOMPARE(loop.state.game.CurrentDeal, c.schedule.mintManos);
-    QCOMPARE(static_cast<int>(loop.state.game.DealPoints.size()), c.schedule.mintManos);
+    QCOMPARE(static_cast<int>(loop.state.game.pointsByDeal.size()), c.schedule.mintManos);
     QVERIFY2(loop.state == controlled.state, qPrintable(QStringLiteral("seed %1").arg(c.seed)));
     QCOMPARE(loop.nextDraw, controlled.nextDraw);
   }

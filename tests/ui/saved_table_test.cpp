@@ -163,8 +163,8 @@ void SavedTableTest::killedTwiceAndFinishedCountsOnce() {
   }
   const PlayerRecord once =
       LoadPlayerRecord(ProgramPath{whole.path().toStdString() + "/", "vantrel"});
-  QCOMPARE(once.partidas, 1);
-  QCOMPARE(once.rondas, 3);
+  QCOMPARE(once.gamesPlayed, 1);
+  QCOMPARE(once.dealsPlayed, 3);
   QCOMPARE(LoadPlayerRecord(ProgramPath{killed.path().toStdString() + "/", "vantrel"}), once);
 }
 

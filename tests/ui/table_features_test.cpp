@@ -236,7 +236,7 @@ void TableFeaturesTest::lastTrickWindow() {
   QVERIFY(runUntil([&] { return t.window().controller().trickPauseRunning(); }));
   QVERIFY(action(t, "lastTrickItem")->isEnabled());
   const LastTrick last = t.window().game().lastTrick();
-  QCOMPARE(last.winner, t.state().trick.Winner);
+  QCOMPARE(last.winner, t.state().trick.winner);
 
   action(t, "lastTrickItem")->trigger();
   auto* window = qobject_cast<LastTrickWindow*>(QApplication::activeModalWidget());
@@ -265,13 +265,14 @@ void TableFeaturesTest::wholeGameRecordSurvivesARestartAndBorrarResetsIt() {
   QCOMPARE(t.playToTheEnd(), 3);
   QVERIFY(gameFinished(t.state()));
   PlayerRecord expected;
-  expected.partidas = 1;
-  expected.rondas = 3;
-  for (const auto& points : t.state().game.DealPoints) expected.exactas += points[1] > 0 ? 1 : 0;
+  expected.gamesPlayed = 1;
+  expected.dealsPlayed = 3;
+  for (const auto& points : t.state().game.pointsByDeal)
+    expected.exactBids += points[1] > 0 ? 1 : 0;
   const auto& scores = t.state().players.scores;
   const int best = *std::max_element(scores.begin() + 1, scores.end());
-  expected.ganadas = scores[1] == best ? 1 : 0;  // a shared top score counts
-  expected.mejor = scores[1];
+  expected.gamesWon = scores[1] == best ? 1 : 0;  // a shared top score counts
+  expected.bestScore = scores[1];
   QCOMPARE(LoadPlayerRecord(program), expected);
 
   // Another game of the same run adds to it; the best score is the higher.
@@ -279,11 +280,11 @@ void TableFeaturesTest::wholeGameRecordSurvivesARestartAndBorrarResetsIt() {
   t.playToTheEnd();
   const auto& again = t.state().players.scores;
   const int bestAgain = *std::max_element(again.begin() + 1, again.end());
-  expected.partidas = 2;
-  expected.rondas = 4;
-  expected.exactas += t.state().game.DealPoints[0][1] > 0 ? 1 : 0;
-  expected.ganadas += again[1] == bestAgain ? 1 : 0;
-  expected.mejor = std::max(*expected.mejor, again[1]);
+  expected.gamesPlayed = 2;
+  expected.dealsPlayed = 4;
+  expected.exactBids += t.state().game.pointsByDeal[0][1] > 0 ? 1 : 0;
+  expected.gamesWon += again[1] == bestAgain ? 1 : 0;
+  expected.bestScore = std::max(*expected.bestScore, again[1]);
   QCOMPARE(LoadPlayerRecord(program), expected);
 
   // A restart: a new table over the same files shows the record from its menu.
@@ -316,12 +317,12 @@ void TableFeaturesTest::abandonedGameRecordsItsDealsOnly() {
   t.begin(scheduleOf("0203", "NN"));
   QTest::mouseClick(t.continueButton(), Qt::LeftButton);
   t.playUntilIdle();
-  const bool exact = t.state().game.DealPoints[0][1] > 0;
+  const bool exact = t.state().game.pointsByDeal[0][1] > 0;
   QCOMPARE(LoadPlayerRecord(t.program()), PlayerRecord{});  // nothing until the game ends
   t.chooseNewGame();                                        // "Nuevo" mid-game
   PlayerRecord expected;
-  expected.rondas = 1;
-  expected.exactas = exact ? 1 : 0;
+  expected.dealsPlayed = 1;
+  expected.exactBids = exact ? 1 : 0;
   QCOMPARE(LoadPlayerRecord(t.program()), expected);
   // A deal of the new game, then the table closes: the game waits in its save and counts
   // when it ends.
@@ -359,7 +360,7 @@ void TableFeaturesTest::accessibleNames() {
       {t.label("lblCartas"), "Cartas repartidas: 5"},
       {t.label("lblTipo"), "Tipo de mano: NORMAL"},
       {t.label("lblMano"), "Es mano: " + name(s.game.Mano)},
-      {t.label("imgTriunfo"), "Triunfo: " + cardName(s.deal.TurnedUpCard)},
+      {t.label("imgTriunfo"), "Triunfo: " + cardName(s.deal.turnedUpCard)},
   };
   for (int slot = 1; slot <= 5; ++slot) {
     const Card human = s.deal.Hands[1][static_cast<std::size_t>(slot)];

@@ -36,7 +36,7 @@ GameSetup everyDealType() {
 std::string endOf(const GameState& s) {
   std::string line = "end";
   for (int seat = 1; seat <= kSeats; ++seat) line += " " + std::to_string(s.players.scores[seat]);
-  for (const auto& deal : s.game.DealPoints) {
+  for (const auto& deal : s.game.pointsByDeal) {
     for (int seat = 1; seat <= kSeats; ++seat) line += " " + std::to_string(deal[seat]);
   }
   return line;

@@ -212,7 +212,7 @@ class TableSizesTest : public QObject {
     QVERIFY(runUntil([&] { return t.window().controller().trickPauseRunning(); }));
     const TrickState& trick = t.state().trick;
     int position = 1;
-    while (seatAtPosition(trick.TrickLeader, position) != trick.Winner) ++position;
+    while (seatAtPosition(trick.TrickLeader, position) != trick.winner) ++position;
     QLabel* winner = t.card(CardImageIndex(trick.TrickCards[static_cast<std::size_t>(position)]));
     auto* frame = t.find<QWidget>(QStringLiteral("winnerFrame"));
     QVERIFY(!frame->isVisible());

@@ -129,7 +129,7 @@ GameSetup setupOf(const SimConfig& config) {
         break;
       }
       case Phase::NamingTrump: {
-        const int seat = state.deal.AuctionWinner;
+        const int seat = state.deal.auctionWinner;
         result = game.nameTrump(seat, computer.nameTrump(SeatView(state, seat)));
         break;
       }
