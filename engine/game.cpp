@@ -76,16 +76,6 @@ void checkSchedule(const Schedule& schedule, bool withTwos) {
 
 }  // namespace
 
-std::string nextDealCaption(const GameState& state) {
-  const auto& schedule = state.game.schedule;
-  const int deal = state.game.CurrentDeal + 1;
-  const DealType type = schedule.typeOfDeal(deal);
-  std::string word(dealTypeWord(type));
-  if (word.empty()) word = std::string(1, letterOf(type));
-  return "Siguiente ronda: " + std::to_string(schedule.cardsOfDeal(deal)) + " carta(s). " + word +
-         ".";
-}
-
 class Game::Applying {
  public:
   explicit Applying(bool& flag) : flag_(flag) {
@@ -235,8 +225,6 @@ InputResult Game::nameTrump(int seat, Suit suit) {
   if (trick.TurnPosition == 1) trick.LedSuit = card.suit;
   if (WouldWinTrick(turnTrick_, card)) winningPosition_ = trick.TurnPosition;
   if (!state_.table.RevealHands) hideOneBack(seat);
-  // The human's card takes the last trick's winner out of red.
-  if (seat == kHumanSeat) trick.highlighted.reset();
   trick.HasPlayed[seat] = true;
   ++cardsOnTable_;
   trick.Turn = trick.TrickLeader;
@@ -346,8 +334,8 @@ void Game::StartDeal() {
       take(places[seat]);
     }
   }
-  deal.tricksShown = false;
-  trick.highlighted.reset();
+  deal.playBegun = false;
+  trick.lastTrickWinner.reset();
 
   game.Mano = nextSeat(game.Mano);
   trick.TrickLeader = game.Mano;
@@ -425,8 +413,7 @@ void Game::startPlay() {
   cardsOnTable_ = 0;
   trick.Turn = state_.game.Mano;
   trick.TrickCards = {};
-  deal.tricksShown = true;
-  trick.highlighted.reset();
+  deal.playBegun = true;
   if (deal.DealTypeThisDeal == DealType::Ciega) deal.trumpShown = true;
   nextTurn();
 }
@@ -498,7 +485,7 @@ void Game::ResolveTrick() {
   if (winner < 1) winner += kSeats;
   ++state_.deal.TricksWon[winner];
   trick.winner = winner;
-  trick.highlighted = winner;
+  trick.lastTrickWinner = winner;
   lastTrick_ = {trick.TrickLeader, trick.TrickCards, winner};
   state_.phase = Phase::TrickComplete;
   tell(GameEventKind::TrickWon, winner);

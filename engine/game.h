@@ -39,9 +39,6 @@ struct LastTrick {
   friend bool operator==(const LastTrick&, const LastTrick&) = default;
 };
 
-// "Siguiente ronda: 5 carta(s). NORMAL.": the caption of the deal after CurrentDeal.
-std::string nextDealCaption(const GameState& state);
-
 class Game {
  public:
   // `random` must outlive the game; `listener` may be null.

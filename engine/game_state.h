@@ -93,7 +93,7 @@ struct DealState {
   PerSeat<PerSlot<bool>> Played{};
   PerSeat<int> Bids{};
   PerSeat<int> TricksWon{};
-  bool tricksShown = false;  // the bidding is over: the tricks won are shown
+  bool playBegun = false;  // the bidding, and any auction's trump, is over
   int BidTotal = 0;
   int Bidder = 0;
   // The bidder's place after the mano: 0 the mano, then 3, 2 and 1, the last bidder.
@@ -102,6 +102,7 @@ struct DealState {
   PerSeat<Suit> PreferredTrump{};  // persists across deals and games
   bool handsRevealed = false;      // dealt face up: RevealHands takes effect from a new deal
   // A computer seat's card backs, back 1..CardsThisDeal; one random back goes per card.
+  // Which one is drawn from the game's own random source, so it is the game's to keep.
   PerSeat<PerSlot<bool>> backShown{};
   // Every card played so far, by trick 1..CardsThisDeal and seat: open on the table as it
   // was played, so any seat may reason from it.
@@ -117,11 +118,13 @@ struct TrickState {
   PerSeat<bool> HasPlayed{};
   PerPosition<Card> TrickCards{};
   Suit LedSuit = Suit::None;
-  int winner = 0;                  // of the complete trick, while it lies on the table
-  std::optional<int> highlighted;  // the last trick's winner, marked until the human plays
+  int winner = 0;                      // of the complete trick, while it lies on the table
+  std::optional<int> lastTrickWinner;  // of the deal's last complete trick
   friend bool operator==(const TrickState&, const TrickState&) = default;
 };
 
+// The hidden gesture that deals every hand face up. Face up, no back is drawn away, so the
+// gesture changes the draws and the game keeps it.
 struct TableFlags {
   bool RevealArmed = true;
   bool RevealHands = false;

@@ -3,6 +3,7 @@
 #include "engine/deal_type.h"
 #include "ui/card_access.h"
 #include "ui/control_look.h"
+#include "ui/table_facts.h"
 #include "ui/table_layout.h"
 #include "ui/twips.h"
 
@@ -169,7 +170,7 @@ void TablePanel::render(const GameState& state, const TableDisplay& display) {
   const DealState& deal = state.deal;
   const bool dealt = deal.CardsThisDeal > 0;
   // The tricks won show once the bidding is over, and once the auction's trump is read.
-  const bool tricksShown = dealt && deal.tricksShown && !display.auctionBoxOpen;
+  const bool tricksShown = dealt && deal.playBegun && !display.auctionBoxOpen;
   for (int seat = 1; seat <= kSeats; ++seat) {
     const std::size_t i = indexOf(seat);
     const auto s = static_cast<std::size_t>(seat);
@@ -189,7 +190,7 @@ void TablePanel::render(const GameState& state, const TableDisplay& display) {
     showFigure(lblHechas_[i], tricksShown ? QString::number(deal.TricksWon[s]) : QString(),
                QStringLiteral("Bazas hechas por ") + name);
   }
-  setTrickWinner(state.trick.highlighted);
+  setTrickWinner(markedTrickWinner(state));
   if (dealUnderWay(state.phase) || (state.phase == Phase::GameOver && display.rankingOpen)) {
     showFigure(lblCartas_, QString::number(deal.CardsThisDeal),
                QStringLiteral("Cartas repartidas"));

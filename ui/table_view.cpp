@@ -17,6 +17,7 @@
 #include "ui/card_names.h"
 #include "ui/control_look.h"
 #include "ui/refusal_reason.h"
+#include "ui/table_facts.h"
 #include "ui/table_layout.h"
 #include "ui/twips.h"
 

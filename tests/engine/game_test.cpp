@@ -165,15 +165,11 @@ TEST_F(GameTest, DealTypeDecidesTrumpAndPicture) {
 }
 
 TEST_F(GameTest, AnnouncesTheNextDeal) {
-  const std::pair<GameSetup, std::string> cases[] = {
-      {setupOf("10", "S"), "Siguiente ronda: 10 carta(s). SUBASTADA."},
-      {setupOf("01", "N"), "Siguiente ronda: 1 carta(s). NORMAL."},
-      {setupOf("05", "X"), "Siguiente ronda: 5 carta(s). X."},
-  };
-  for (const auto& [setup, caption] : cases) {
+  for (const GameSetup& setup : {setupOf("10", "S"), setupOf("01", "N"), setupOf("05", "X")}) {
     make(true);
     begin(setup, 1);
-    EXPECT_EQ(nextDealCaption(state()), caption);
+    EXPECT_EQ(state().game.CurrentDeal, 0);
+    EXPECT_EQ(state().game.schedule, setup.schedule);
     EXPECT_EQ(state().phase, Phase::WaitingForDeal);
     EXPECT_EQ(events.count(Kind::DealAnnounced), 1u);
   }
@@ -409,7 +405,7 @@ TEST_F(GameTest, ATrickWaitsOnTheTableUntilContinued) {
   for (int i = 0; i < 8; ++i) answerTurn(*game, *players[state().seatToAct()]);  // bids, cards
   ASSERT_EQ(state().phase, Phase::TrickComplete);
   const int winner = state().trick.winner;
-  EXPECT_EQ(state().trick.highlighted, winner);
+  EXPECT_EQ(state().trick.lastTrickWinner, winner);
   int onTable = 0;
   for (const Card& c : state().trick.TrickCards) onTable += c.suit != Suit::None ? 1 : 0;
   EXPECT_EQ(onTable, 4);
@@ -478,7 +474,7 @@ TEST_F(GameTest, TheLastDealEndsTheGameAtOnce) {
   begin(setupOf("0102", "NN"), 1);
   deal();
   EXPECT_EQ(state().phase, Phase::WaitingForDeal);
-  EXPECT_EQ(nextDealCaption(state()), "Siguiente ronda: 2 carta(s). NORMAL.");
+  EXPECT_EQ(state().game.CurrentDeal, 1);
   EXPECT_EQ(events.count(Kind::GameOver), 0u);
   deal();
   EXPECT_EQ(state().phase, Phase::GameOver);
@@ -515,7 +511,7 @@ TEST_F(GameTest, RefusedCardThenAnotherClick) {
   EXPECT_EQ(state().deal.TricksWon[1], 1);
   EXPECT_EQ(state().trick.TrickCards, (PerPosition<Card>{}));  // the trick was cleared
   EXPECT_TRUE(humanMustPlay());                                // the winner leads the next trick
-  EXPECT_EQ(state().trick.highlighted, 1);
+  EXPECT_EQ(state().trick.lastTrickWinner, 1);
   std::vector<int> played;
   for (const auto& e : events.of(Kind::CardPlayed)) played.push_back(CardImageIndex(e.card));
   EXPECT_EQ(played, (std::vector<int>{4, 0, 10, 20}));
@@ -733,7 +729,6 @@ TEST_P(NewGameMidDeal, TheAbandonedDealLeavesNothingBehind) {
   EXPECT_EQ(s.players.scores, (PerSeat<int>{}));
   EXPECT_FALSE(s.table.RevealArmed);
   EXPECT_EQ(s.deal.backShown, (PerSeat<PerSlot<bool>>{}));
-  EXPECT_EQ(nextDealCaption(s), "Siguiente ronda: 3 carta(s). NORMAL.");
 
   // What the old deal would have taken next is refused, and nobody is asked anything.
   EXPECT_EQ(game->playCard(1, 1), InputResult::Ignored);
