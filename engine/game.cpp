@@ -23,9 +23,9 @@ int drawOneTo(RandomSource& random, int count) {
   return std::clamp(n, 1, count);
 }
 
-// Draws looked at together when a back is hidden: more cost more work when the first hits,
-// which it mostly does.
-constexpr std::size_t kLookAhead = 2;
+// Draws looked at together when a back is hidden: fewer miss together more often, which
+// no branch foresees; more cost more work when the first hits, which it mostly does.
+constexpr std::size_t kLookAhead = 4;
 
 // A card's place in a sorted hand: the suits in order, each from its strongest card down,
 // 16 places a suit. A hand is then one 64-bit set of places, sorted by reading it in order.
@@ -459,32 +459,38 @@ void Game::nextTurn() {
 void Game::hideOneBack(int seat) {
   SlotMask& shown = backsShown_[seat];
   if (seat == kHumanSeat || shown == 0) return;
+  const unsigned backs = shown;
   const int m = state_.deal.CardsThisDeal;
   int back = 0;
   for (;;) {
     // Draws looked at together among the numbers made ahead: the first whose back is shown
     // is where drawing one at a time would stop, and only the draws up to it are taken.
-    // Whether a draw hits is as good as random, so no branch asks it draw by draw.
-    if (random_.aheadCount() >= kLookAhead) {
-      const double* r = random_.aheadBegin();
-      std::array<int, kLookAhead> backs{};
+    // Whether a draw hits is as good as random, so no branch asks it draw by draw, and four
+    // together miss seldom enough that the branch after them is mostly foreseen.
+    const double* const begin = random_.aheadBegin();
+    const double* const end = begin + random_.aheadCount() / kLookAhead * kLookAhead;
+    const double* r = begin;
+    for (; r != end; r += kLookAhead) {
+      std::array<int, kLookAhead> drawn{};
       unsigned hits = 0;
       for (std::size_t i = 0; i < kLookAhead; ++i) {
         // drawOneTo's without its clamp: r < 1 never reaches m + 1.
-        backs[i] = static_cast<int>(r[i] * m) + 1;
-        hits |= static_cast<unsigned>(shown >> backs[i] & 1) << i;
+        drawn[i] = static_cast<int>(r[i] * m) + 1;
+        hits |= (backs >> drawn[i] & 1) << i;
       }
       if (hits != 0) {
         const auto first = static_cast<std::size_t>(std::countr_zero(hits));
-        random_.skip(first + 1);
-        back = backs[first];
+        back = drawn[first];
+        r += first + 1;
         break;
       }
-      random_.skip(kLookAhead);
-    } else {
-      back = drawOneTo(random_, m);
-      if ((shown & slotBit(back)) != 0) break;
     }
+    random_.skip(static_cast<std::size_t>(r - begin));
+    if (back != 0) break;
+    // Too few numbers left ahead to look at together.
+    back = drawOneTo(random_, m);
+    if ((backs & slotBit(back)) != 0) break;
+    back = 0;
   }
   shown &= static_cast<SlotMask>(~slotBit(back));
   state_.deal.backShown[seat][back] = false;
