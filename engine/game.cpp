@@ -74,6 +74,10 @@ void checkSchedule(const Schedule& schedule, bool withTwos) {
   }
 }
 
+void refuseWhileApplying(bool applying) {
+  if (applying) throw std::logic_error("an input arrived while another was being applied");
+}
+
 }  // namespace
 
 std::string nextDealCaption(const GameState& state) {
@@ -86,12 +90,11 @@ std::string nextDealCaption(const GameState& state) {
          ".";
 }
 
+// Only a listener's code runs in the middle of an input, so only its calls are marked: an
+// input it makes throws, and an input alone pays for no mark.
 class Game::Applying {
  public:
-  explicit Applying(bool& flag) : flag_(flag) {
-    if (flag_) throw std::logic_error("an input arrived while another was being applied");
-    flag_ = true;
-  }
+  explicit Applying(bool& flag) : flag_(flag) { flag_ = true; }
   ~Applying() { flag_ = false; }
   Applying(const Applying&) = delete;
   Applying& operator=(const Applying&) = delete;
@@ -101,13 +104,15 @@ class Game::Applying {
 };
 
 void Game::tell(GameEventKind kind, int seat, int value, Card card) {
-  if (listener_) listener_->onGameEvent(GameEvent{kind, seat, value, card});
+  if (!listener_) return;
+  const Applying applying(applying_);
+  listener_->onGameEvent(GameEvent{kind, seat, value, card});
 }
 
 // ---- New game ----
 
 void Game::beginGame(const GameSetup& setup) {
-  const Applying applying(applying_);
+  refuseWhileApplying(applying_);
   checkSchedule(setup.schedule, setup.options.usarDoses);
   state_.table.RevealArmed = false;
   for (int seat = 1; seat <= kSeats; ++seat) state_.players.names[seat] = setup.names[seat];
@@ -152,7 +157,7 @@ void Game::AnnounceNextDeal() {
 }
 
 void Game::abandon() {
-  const Applying applying(applying_);
+  refuseWhileApplying(applying_);
   state_.phase = Phase::NoGame;
   forgetDeal();
 }
@@ -160,7 +165,7 @@ void Game::abandon() {
 // ---- The inputs ----
 
 InputResult Game::advance() {
-  const Applying applying(applying_);
+  refuseWhileApplying(applying_);
   switch (state_.phase) {
     case Phase::WaitingForDeal:
       if (state_.game.CurrentDeal >= state_.game.schedule.mintManos) return InputResult::Ignored;
@@ -182,7 +187,7 @@ InputResult Game::advance() {
 }
 
 InputResult Game::bid(int seat, int bid, Suit preferredTrump) {
-  const Applying applying(applying_);
+  refuseWhileApplying(applying_);
   auto& deal = state_.deal;
   if (state_.phase != Phase::Bidding || seat != deal.Bidder) return InputResult::Ignored;
   if (!legalBids(state_).allows(bid)) return InputResult::Ignored;
@@ -196,7 +201,7 @@ InputResult Game::bid(int seat, int bid, Suit preferredTrump) {
 }
 
 InputResult Game::nameTrump(int seat, Suit suit) {
-  const Applying applying(applying_);
+  refuseWhileApplying(applying_);
   auto& deal = state_.deal;
   if (state_.phase != Phase::NamingTrump || seat != deal.auctionWinner || suit == Suit::None) {
     return InputResult::Ignored;
@@ -214,7 +219,7 @@ InputResult Game::nameTrump(int seat, Suit suit) {
 // A card's whole step in one body, the back hidden and the next seat's legal set found
 // included: the step a game takes most, up to forty times a deal.
 [[gnu::flatten]] InputResult Game::playCard(int seat, int slot) {
-  const Applying applying(applying_);
+  refuseWhileApplying(applying_);
   auto& deal = state_.deal;
   auto& trick = state_.trick;
   // The seat's unplayed slots are those of its hand not yet played.
@@ -264,22 +269,25 @@ void Game::StartDeal() {
   // DrawCard's draws, on the deck kept as bits of card numbers until the deal is dealt.
   // A draw that misses is followed by another: the cards taken are the numbers that hit,
   // in order, so they are gathered without a branch on each draw.
-  std::uint64_t deck = withTwos ? kWholeDeck : kWholeDeck & ~kTwos;
+  // Card number n at bit n - 1, and taken as n - 1: the draw needs no + 1.
+  std::uint64_t deck = (withTwos ? kWholeDeck : kWholeDeck & ~kTwos) >> 1;
   std::array<int, kDeckSize + 1> taken;  // read only where written
   const bool drawn = (withTwos && m == 9) || m < 9;
-  const int wanted = kSeats * m + (drawn ? 1 : 0);
+  const auto wanted = static_cast<std::size_t>(kSeats * m + (drawn ? 1 : 0));
   // Drawing from an empty deck would never end.
-  if (wanted > std::popcount(deck)) throw std::logic_error("DrawCard: the deck is empty");
+  if (wanted > static_cast<std::size_t>(std::popcount(deck))) {
+    throw std::logic_error("DrawCard: the deck is empty");
+  }
   // The numbers made ahead are read where they lie, and taken together once counted.
-  const auto take = [&](double r, int got) {
+  const auto take = [&](double r, std::size_t got) {
     // Never negative, so truncation is the floor.
-    const int n = static_cast<int>(r * kDeckSize) + 1;
+    const int n = static_cast<int>(r * kDeckSize);
     const std::uint64_t hit = deck >> n & 1;
     deck ^= hit << n;
-    taken[static_cast<std::size_t>(got)] = n;
-    return got + static_cast<int>(hit);
+    taken[got] = n;
+    return got + hit;
   };
-  for (int got = 0; got < wanted;) {
+  for (std::size_t got = 0; got < wanted;) {
     const double* ahead = random_.aheadBegin();
     const std::size_t count = random_.aheadCount();
     if (count == 0) {
@@ -296,17 +304,17 @@ void Game::StartDeal() {
     deal.TricksWon[seat] = 0;
     deal.Played[seat] = {};
     for (int slot = 1; slot <= m; ++slot) {
-      const int n = taken[static_cast<std::size_t>((seat - 1) * m + slot - 1)];
+      const int n = taken[static_cast<std::size_t>((seat - 1) * m + slot - 1)] + 1;
       places[seat] |= std::uint64_t{1} << kPlaces.placeOfNumber[static_cast<std::size_t>(n)];
     }
   }
 
   // The trump card: drawn while cards remain, else the dealer's (still Mano's) last card.
   const Card trumpCard = cardFromNumber(
-      taken[static_cast<std::size_t>(drawn ? kSeats * m : (game.Mano - 1) * m + m - 1)]);
+      taken[static_cast<std::size_t>(drawn ? kSeats * m : (game.Mano - 1) * m + m - 1)] + 1);
   deal.Deck = {};
   for (std::uint64_t rest = deck; rest != 0; rest &= rest - 1)
-    deal.Deck[std::countr_zero(rest)] = 1;
+    deal.Deck[std::countr_zero(rest) + 1] = 1;
   deal.turnedUpCard = trumpCard;
   deal.TrumpSuit = trumpCard.suit;
   deal.TrumpStrength = trumpCard.strength;
@@ -459,7 +467,8 @@ void Game::nextTurn() {
 void Game::hideOneBack(int seat) {
   SlotMask& shown = backsShown_[seat];
   if (seat == kHumanSeat || shown == 0) return;
-  const unsigned backs = shown;
+  // Back b at bit b - 1: a draw less one is tested as it is.
+  const unsigned backs = shown >> 1U;
   const int m = state_.deal.CardsThisDeal;
   int back = 0;
   for (;;) {
@@ -471,17 +480,16 @@ void Game::hideOneBack(int seat) {
     const double* const end = begin + random_.aheadCount() / kLookAhead * kLookAhead;
     const double* r = begin;
     for (; r != end; r += kLookAhead) {
-      std::array<int, kLookAhead> drawn{};
       unsigned hits = 0;
       for (std::size_t i = 0; i < kLookAhead; ++i) {
-        // drawOneTo's without its clamp: r < 1 never reaches m + 1.
-        drawn[i] = static_cast<int>(r[i] * m) + 1;
-        hits |= (backs >> drawn[i] & 1) << i;
+        // drawOneTo's less one, without its clamp: r < 1 never reaches m.
+        hits |= (backs >> static_cast<int>(r[i] * m) & 1U) << i;
       }
       if (hits != 0) {
-        const auto first = static_cast<std::size_t>(std::countr_zero(hits));
-        back = drawn[first];
-        r += first + 1;
+        // The draw that hit, worked out again rather than kept from the four.
+        r += std::countr_zero(hits);
+        back = static_cast<int>(*r * m) + 1;
+        ++r;
         break;
       }
     }
@@ -489,7 +497,7 @@ void Game::hideOneBack(int seat) {
     if (back != 0) break;
     // Too few numbers left ahead to look at together.
     back = drawOneTo(random_, m);
-    if ((backs & slotBit(back)) != 0) break;
+    if ((shown & slotBit(back)) != 0) break;
     back = 0;
   }
   shown &= static_cast<SlotMask>(~slotBit(back));
