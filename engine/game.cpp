@@ -436,6 +436,9 @@ void Game::startPlay() {
   deal.tricksShown = true;
   trick.highlighted.reset();
   if (deal.DealTypeThisDeal == DealType::Ciega) deal.trumpShown = true;
+  // What the trick's rules take from the deal stays for all its tricks.
+  turnTrick_.trump = deal.TrumpSuit;
+  turnTrick_.falloTriunfo = state_.game.options.falloTriunfo;
   nextTurn();
 }
 
@@ -455,9 +458,9 @@ void Game::nextTurn() {
     return;
   }
   // trickViewOf, with the winning card followed card by card.
-  const Card winning = trick.TurnPosition > 1 ? trick.TrickCards[winningPosition_] : Card{};
-  turnTrick_ = TrickView{winning, trick.TurnPosition, trick.LedSuit, deal.TrumpSuit,
-                         state_.game.options.falloTriunfo};
+  turnTrick_.winning = trick.TurnPosition > 1 ? trick.TrickCards[winningPosition_] : Card{};
+  turnTrick_.position = trick.TurnPosition;
+  turnTrick_.led = trick.LedSuit;
   turnSlots_ = handSlots(suitSlots_[trick.Turn], deal.Hands[trick.Turn], turnTrick_);
   state_.phase = Phase::Playing;
   tell(GameEventKind::CardRequested, trick.Turn);
@@ -513,7 +516,9 @@ void Game::ResolveTrick() {
   ++state_.deal.TricksWon[winner];
   trick.winner = winner;
   trick.highlighted = winner;
-  lastTrick_ = {trick.TrickLeader, trick.TrickCards, winner};
+  lastTrick_.leader = trick.TrickLeader;
+  lastTrick_.cards = trick.TrickCards;
+  lastTrick_.winner = winner;
   state_.phase = Phase::TrickComplete;
   tell(GameEventKind::TrickWon, winner);
 }
