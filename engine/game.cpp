@@ -122,6 +122,7 @@ void Game::beginGame(const GameSetup& setup) {
 
   // The header, one line per deal and the final totals.
   scoreSheetText_ = keepScoreSheetText_;
+  tableMarks_ = keepTableMarks_;
   if (scoreSheetText_) {
     game.ScoreLines.assign(
         static_cast<std::size_t>(std::max(kMinScoreLines, game.schedule.mintManos + 2)), {});
@@ -240,9 +241,11 @@ InputResult Game::nameTrump(int seat, Suit suit) {
   if (trick.TurnPosition == 1) trick.LedSuit = card.suit;
   if (WouldWinTrick(turnTrick_, card)) winningPosition_ = trick.TurnPosition;
   if (!state_.table.RevealHands) hideOneBack(seat);
-  // The human's card takes the last trick's winner out of red.
-  if (seat == kHumanSeat) trick.highlighted.reset();
-  trick.HasPlayed[seat] = true;
+  if (tableMarks_) {
+    // The human's card takes the last trick's winner out of red.
+    if (seat == kHumanSeat) trick.highlighted.reset();
+    trick.HasPlayed[seat] = true;
+  }
   ++cardsOnTable_;
   trick.Turn = trick.TrickLeader;
   tell(GameEventKind::CardPlayed, seat, slot, card);
@@ -372,7 +375,7 @@ void Game::StartDeal() {
   deal.backShown = {};
   backsShown_ = {};
   for (int seat = 2; seat <= kSeats; ++seat) {
-    std::fill_n(deal.backShown[seat].begin() + 1, m, !state_.table.RevealHands);
+    if (tableMarks_) std::fill_n(deal.backShown[seat].begin() + 1, m, !state_.table.RevealHands);
     // Slots 1..m.
     backsShown_[seat] = state_.table.RevealHands ? 0 : static_cast<SlotMask>(slotBit(m + 1) - 2);
   }
@@ -504,7 +507,7 @@ void Game::hideOneBack(int seat) {
     back = 0;
   }
   shown &= static_cast<SlotMask>(~slotBit(back));
-  state_.deal.backShown[seat][back] = false;
+  if (tableMarks_) state_.deal.backShown[seat][back] = false;
 }
 
 void Game::ResolveTrick() {
@@ -515,10 +518,12 @@ void Game::ResolveTrick() {
   if (winner < 1) winner += kSeats;
   ++state_.deal.TricksWon[winner];
   trick.winner = winner;
-  trick.highlighted = winner;
-  lastTrick_.leader = trick.TrickLeader;
-  lastTrick_.cards = trick.TrickCards;
-  lastTrick_.winner = winner;
+  if (tableMarks_) {
+    trick.highlighted = winner;
+    lastTrick_.leader = trick.TrickLeader;
+    lastTrick_.cards = trick.TrickCards;
+    lastTrick_.winner = winner;
+  }
   state_.phase = Phase::TrickComplete;
   tell(GameEventKind::TrickWon, winner);
 }

@@ -54,6 +54,10 @@ class Game {
   // text needs them (the table, a transcript); without them `ScoreLines` stays empty and
   // the typed `pointsByDeal` and scores are kept as ever. Takes effect from the next game.
   void keepScoreSheetText(bool keep) { keepScoreSheetText_ = keep; }
+  // Whether the marks only a table shows are kept (the default): the backs of backShown,
+  // the last trick, the winner `highlighted` and the seats of HasPlayed. Without them
+  // they stay as a deal begins and the game plays the same. Takes effect from the next game.
+  void keepTableMarks(bool keep) { keepTableMarks_ = keep; }
 
   // A new game from the set-up, in any phase: whatever was running is over. Throws
   // std::invalid_argument for a schedule the deck cannot deal.
@@ -162,6 +166,8 @@ class Game {
   PerSeat<SlotMask> backsShown_{};  // the backs of backShown still shown, by seat
   bool keepScoreSheetText_ = true;
   bool scoreSheetText_ = true;  // of the game in progress
+  bool keepTableMarks_ = true;
+  bool tableMarks_ = true;  // of the game in progress
 };
 
 }  // namespace vantrel
