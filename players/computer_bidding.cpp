@@ -85,7 +85,7 @@ void twoCards(const BidView& v, BidEstimate& e) {
 // Three and four cards: a high trump is a trick, any other trump or a side As a half.
 void shortHand(const SeatView& view, Strength sureTrump, BidEstimate& e) {
   const Suit trump = view.trumpSuit();
-  // Counted without a branch a card, as in longHandWithTrump.
+  // Counted card by card without a branch, as in longHandWithTrump.
   for (int slot = 1; slot <= view.cards(); ++slot) {
     const Card c = view.card(slot);
     const bool inTrump = c.suit == trump;
