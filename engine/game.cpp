@@ -285,8 +285,11 @@ void Game::StartDeal() {
   const auto take = [&](double r, std::size_t got) {
     // Never negative, so truncation is the floor.
     const int n = static_cast<int>(r * kDeckSize);
-    const std::uint64_t hit = deck >> n & 1;
-    deck ^= hit << n;
+    // The deck waits on one AND a draw, the hit read beside it: clearing a card already
+    // taken changes nothing.
+    const std::uint64_t bit = std::uint64_t{1} << n;
+    const std::size_t hit = (deck & bit) != 0 ? 1 : 0;
+    deck &= ~bit;
     taken[got] = n;
     return got + hit;
   };
