@@ -23,9 +23,9 @@ int drawOneTo(RandomSource& random, int count) {
   return std::clamp(n, 1, count);
 }
 
-// Draws looked at together when a back is hidden: more cost more work when the first hits,
-// which it mostly does.
-constexpr std::size_t kLookAhead = 2;
+// Draws looked at together when a back is hidden: fewer miss together more often, which
+// no branch foresees; more cost more work when the first hits, which it mostly does.
+constexpr std::size_t kLookAhead = 4;
 
 // A card's place in a sorted hand: the suits in order, each from its strongest card down,
 // 16 places a suit. A hand is then one 64-bit set of places, sorted by reading it in order.
@@ -74,14 +74,17 @@ void checkSchedule(const Schedule& schedule, bool withTwos) {
   }
 }
 
+void refuseWhileApplying(bool applying) {
+  if (applying) throw std::logic_error("an input arrived while another was being applied");
+}
+
 }  // namespace
 
+// Only a listener's code runs in the middle of an input, so only its calls are marked: an
+// input it makes throws, and an input alone pays for no mark.
 class Game::Applying {
  public:
-  explicit Applying(bool& flag) : flag_(flag) {
-    if (flag_) throw std::logic_error("an input arrived while another was being applied");
-    flag_ = true;
-  }
+  explicit Applying(bool& flag) : flag_(flag) { flag_ = true; }
   ~Applying() { flag_ = false; }
   Applying(const Applying&) = delete;
   Applying& operator=(const Applying&) = delete;
@@ -91,13 +94,15 @@ class Game::Applying {
 };
 
 void Game::tell(GameEventKind kind, int seat, int value, Card card) {
-  if (listener_) listener_->onGameEvent(GameEvent{kind, seat, value, card});
+  if (!listener_) return;
+  const Applying applying(applying_);
+  listener_->onGameEvent(GameEvent{kind, seat, value, card});
 }
 
 // ---- New game ----
 
 void Game::beginGame(const GameSetup& setup) {
-  const Applying applying(applying_);
+  refuseWhileApplying(applying_);
   checkSchedule(setup.schedule, setup.options.usarDoses);
   state_.table.RevealArmed = false;
   for (int seat = 1; seat <= kSeats; ++seat) state_.players.names[seat] = setup.names[seat];
@@ -107,6 +112,7 @@ void Game::beginGame(const GameSetup& setup) {
 
   // The header, one line per deal and the final totals.
   scoreSheetText_ = keepScoreSheetText_;
+  tableMarks_ = keepTableMarks_;
   if (scoreSheetText_) {
     game.ScoreLines.assign(
         static_cast<std::size_t>(std::max(kMinScoreLines, game.schedule.mintManos + 2)), {});
@@ -142,7 +148,7 @@ void Game::AnnounceNextDeal() {
 }
 
 void Game::abandon() {
-  const Applying applying(applying_);
+  refuseWhileApplying(applying_);
   state_.phase = Phase::NoGame;
   forgetDeal();
 }
@@ -150,7 +156,7 @@ void Game::abandon() {
 // ---- The inputs ----
 
 InputResult Game::advance() {
-  const Applying applying(applying_);
+  refuseWhileApplying(applying_);
   switch (state_.phase) {
     case Phase::WaitingForDeal:
       if (state_.game.CurrentDeal >= state_.game.schedule.mintManos) return InputResult::Ignored;
@@ -172,7 +178,7 @@ InputResult Game::advance() {
 }
 
 InputResult Game::bid(int seat, int bid, Suit preferredTrump) {
-  const Applying applying(applying_);
+  refuseWhileApplying(applying_);
   auto& deal = state_.deal;
   if (state_.phase != Phase::Bidding || seat != deal.Bidder) return InputResult::Ignored;
   if (!legalBids(state_).allows(bid)) return InputResult::Ignored;
@@ -186,7 +192,7 @@ InputResult Game::bid(int seat, int bid, Suit preferredTrump) {
 }
 
 InputResult Game::nameTrump(int seat, Suit suit) {
-  const Applying applying(applying_);
+  refuseWhileApplying(applying_);
   auto& deal = state_.deal;
   if (state_.phase != Phase::NamingTrump || seat != deal.auctionWinner || suit == Suit::None) {
     return InputResult::Ignored;
@@ -204,7 +210,7 @@ InputResult Game::nameTrump(int seat, Suit suit) {
 // A card's whole step in one body, the back hidden and the next seat's legal set found
 // included: the step a game takes most, up to forty times a deal.
 [[gnu::flatten]] InputResult Game::playCard(int seat, int slot) {
-  const Applying applying(applying_);
+  refuseWhileApplying(applying_);
   auto& deal = state_.deal;
   auto& trick = state_.trick;
   // The seat's unplayed slots are those of its hand not yet played.
@@ -225,7 +231,7 @@ InputResult Game::nameTrump(int seat, Suit suit) {
   if (trick.TurnPosition == 1) trick.LedSuit = card.suit;
   if (WouldWinTrick(turnTrick_, card)) winningPosition_ = trick.TurnPosition;
   if (!state_.table.RevealHands) hideOneBack(seat);
-  trick.HasPlayed[seat] = true;
+  if (tableMarks_) trick.HasPlayed[seat] = true;
   ++cardsOnTable_;
   trick.Turn = trick.TrickLeader;
   tell(GameEventKind::CardPlayed, seat, slot, card);
@@ -252,22 +258,28 @@ void Game::StartDeal() {
   // DrawCard's draws, on the deck kept as bits of card numbers until the deal is dealt.
   // A draw that misses is followed by another: the cards taken are the numbers that hit,
   // in order, so they are gathered without a branch on each draw.
-  std::uint64_t deck = withTwos ? kWholeDeck : kWholeDeck & ~kTwos;
+  // Card number n at bit n - 1, and taken as n - 1: the draw needs no + 1.
+  std::uint64_t deck = (withTwos ? kWholeDeck : kWholeDeck & ~kTwos) >> 1;
   std::array<int, kDeckSize + 1> taken;  // read only where written
   const bool drawn = (withTwos && m == 9) || m < 9;
-  const int wanted = kSeats * m + (drawn ? 1 : 0);
+  const auto wanted = static_cast<std::size_t>(kSeats * m + (drawn ? 1 : 0));
   // Drawing from an empty deck would never end.
-  if (wanted > std::popcount(deck)) throw std::logic_error("DrawCard: the deck is empty");
+  if (wanted > static_cast<std::size_t>(std::popcount(deck))) {
+    throw std::logic_error("DrawCard: the deck is empty");
+  }
   // The numbers made ahead are read where they lie, and taken together once counted.
-  const auto take = [&](double r, int got) {
+  const auto take = [&](double r, std::size_t got) {
     // Never negative, so truncation is the floor.
-    const int n = static_cast<int>(r * kDeckSize) + 1;
-    const std::uint64_t hit = deck >> n & 1;
-    deck ^= hit << n;
-    taken[static_cast<std::size_t>(got)] = n;
-    return got + static_cast<int>(hit);
+    const int n = static_cast<int>(r * kDeckSize);
+    // The deck waits on one AND a draw, the hit read beside it: clearing a card already
+    // taken changes nothing.
+    const std::uint64_t bit = std::uint64_t{1} << n;
+    const std::size_t hit = (deck & bit) != 0 ? 1 : 0;
+    deck &= ~bit;
+    taken[got] = n;
+    return got + hit;
   };
-  for (int got = 0; got < wanted;) {
+  for (std::size_t got = 0; got < wanted;) {
     const double* ahead = random_.aheadBegin();
     const std::size_t count = random_.aheadCount();
     if (count == 0) {
@@ -284,17 +296,17 @@ void Game::StartDeal() {
     deal.TricksWon[seat] = 0;
     deal.Played[seat] = {};
     for (int slot = 1; slot <= m; ++slot) {
-      const int n = taken[static_cast<std::size_t>((seat - 1) * m + slot - 1)];
+      const int n = taken[static_cast<std::size_t>((seat - 1) * m + slot - 1)] + 1;
       places[seat] |= std::uint64_t{1} << kPlaces.placeOfNumber[static_cast<std::size_t>(n)];
     }
   }
 
   // The trump card: drawn while cards remain, else the dealer's (still Mano's) last card.
   const Card trumpCard = cardFromNumber(
-      taken[static_cast<std::size_t>(drawn ? kSeats * m : (game.Mano - 1) * m + m - 1)]);
+      taken[static_cast<std::size_t>(drawn ? kSeats * m : (game.Mano - 1) * m + m - 1)] + 1);
   deal.Deck = {};
   for (std::uint64_t rest = deck; rest != 0; rest &= rest - 1)
-    deal.Deck[std::countr_zero(rest)] = 1;
+    deal.Deck[std::countr_zero(rest) + 1] = 1;
   deal.turnedUpCard = trumpCard;
   deal.TrumpSuit = trumpCard.suit;
   deal.TrumpStrength = trumpCard.strength;
@@ -352,7 +364,7 @@ void Game::StartDeal() {
   deal.backShown = {};
   backsShown_ = {};
   for (int seat = 2; seat <= kSeats; ++seat) {
-    std::fill_n(deal.backShown[seat].begin() + 1, m, !state_.table.RevealHands);
+    if (tableMarks_) std::fill_n(deal.backShown[seat].begin() + 1, m, !state_.table.RevealHands);
     // Slots 1..m.
     backsShown_[seat] = state_.table.RevealHands ? 0 : static_cast<SlotMask>(slotBit(m + 1) - 2);
   }
@@ -415,6 +427,9 @@ void Game::startPlay() {
   trick.TrickCards = {};
   deal.playBegun = true;
   if (deal.DealTypeThisDeal == DealType::Ciega) deal.trumpShown = true;
+  // What the trick's rules take from the deal stays for all its tricks.
+  turnTrick_.trump = deal.TrumpSuit;
+  turnTrick_.falloTriunfo = state_.game.options.falloTriunfo;
   nextTurn();
 }
 
@@ -434,9 +449,9 @@ void Game::nextTurn() {
     return;
   }
   // trickViewOf, with the winning card followed card by card.
-  const Card winning = trick.TurnPosition > 1 ? trick.TrickCards[winningPosition_] : Card{};
-  turnTrick_ = TrickView{winning, trick.TurnPosition, trick.LedSuit, deal.TrumpSuit,
-                         state_.game.options.falloTriunfo};
+  turnTrick_.winning = trick.TurnPosition > 1 ? trick.TrickCards[winningPosition_] : Card{};
+  turnTrick_.position = trick.TurnPosition;
+  turnTrick_.led = trick.LedSuit;
   turnSlots_ = handSlots(suitSlots_[trick.Turn], deal.Hands[trick.Turn], turnTrick_);
   state_.phase = Phase::Playing;
   tell(GameEventKind::CardRequested, trick.Turn);
@@ -446,35 +461,41 @@ void Game::nextTurn() {
 void Game::hideOneBack(int seat) {
   SlotMask& shown = backsShown_[seat];
   if (seat == kHumanSeat || shown == 0) return;
+  // Back b at bit b - 1: a draw less one is tested as it is.
+  const unsigned backs = shown >> 1U;
   const int m = state_.deal.CardsThisDeal;
   int back = 0;
   for (;;) {
     // Draws looked at together among the numbers made ahead: the first whose back is shown
     // is where drawing one at a time would stop, and only the draws up to it are taken.
-    // Whether a draw hits is as good as random, so no branch asks it draw by draw.
-    if (random_.aheadCount() >= kLookAhead) {
-      const double* r = random_.aheadBegin();
-      std::array<int, kLookAhead> backs{};
+    // Whether a draw hits is as good as random, so no branch asks it draw by draw, and four
+    // together miss seldom enough that the branch after them is mostly foreseen.
+    const double* const begin = random_.aheadBegin();
+    const double* const end = begin + random_.aheadCount() / kLookAhead * kLookAhead;
+    const double* r = begin;
+    for (; r != end; r += kLookAhead) {
       unsigned hits = 0;
       for (std::size_t i = 0; i < kLookAhead; ++i) {
-        // drawOneTo's without its clamp: r < 1 never reaches m + 1.
-        backs[i] = static_cast<int>(r[i] * m) + 1;
-        hits |= static_cast<unsigned>(shown >> backs[i] & 1) << i;
+        // drawOneTo's less one, without its clamp: r < 1 never reaches m.
+        hits |= (backs >> static_cast<int>(r[i] * m) & 1U) << i;
       }
       if (hits != 0) {
-        const auto first = static_cast<std::size_t>(std::countr_zero(hits));
-        random_.skip(first + 1);
-        back = backs[first];
+        // The draw that hit, worked out again rather than kept from the four.
+        r += std::countr_zero(hits);
+        back = static_cast<int>(*r * m) + 1;
+        ++r;
         break;
       }
-      random_.skip(kLookAhead);
-    } else {
-      back = drawOneTo(random_, m);
-      if ((shown & slotBit(back)) != 0) break;
     }
+    random_.skip(static_cast<std::size_t>(r - begin));
+    if (back != 0) break;
+    // Too few numbers left ahead to look at together.
+    back = drawOneTo(random_, m);
+    if ((shown & slotBit(back)) != 0) break;
+    back = 0;
   }
   shown &= static_cast<SlotMask>(~slotBit(back));
-  state_.deal.backShown[seat][back] = false;
+  if (tableMarks_) state_.deal.backShown[seat][back] = false;
 }
 
 void Game::ResolveTrick() {
@@ -486,7 +507,11 @@ void Game::ResolveTrick() {
   ++state_.deal.TricksWon[winner];
   trick.winner = winner;
   trick.lastTrickWinner = winner;
-  lastTrick_ = {trick.TrickLeader, trick.TrickCards, winner};
+  if (tableMarks_) {
+    lastTrick_.leader = trick.TrickLeader;
+    lastTrick_.cards = trick.TrickCards;
+    lastTrick_.winner = winner;
+  }
   state_.phase = Phase::TrickComplete;
   tell(GameEventKind::TrickWon, winner);
 }

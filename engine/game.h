@@ -51,6 +51,10 @@ class Game {
   // text needs them (the table, a transcript); without them `ScoreLines` stays empty and
   // the typed `pointsByDeal` and scores are kept as ever. Takes effect from the next game.
   void keepScoreSheetText(bool keep) { keepScoreSheetText_ = keep; }
+  // Whether the marks only a table shows are kept (the default): the backs of backShown,
+  // the last trick and the seats of HasPlayed. Without them
+  // they stay as a deal begins and the game plays the same. Takes effect from the next game.
+  void keepTableMarks(bool keep) { keepTableMarks_ = keep; }
 
   // A new game from the set-up, in any phase: whatever was running is over. Throws
   // std::invalid_argument for a schedule the deck cannot deal.
@@ -81,7 +85,7 @@ class Game {
   // the other seats' answers and the random draws come out the same. Only within a deal
   // that is not yet scored; the listener hears nothing of the replay, so whoever undoes
   // redraws from the state. Off by default: the simulator has no use for it.
-  void enableUndo() { undoKept_ = true; }
+  void enableUndo() { undoKept_ = logging_ = true; }
   bool canUndo(int seat = kHumanSeat) const { return undoPoint(seat).has_value(); }
   bool undo(int seat = kHumanSeat);  // false, and nothing changes, when it cannot
 
@@ -96,7 +100,7 @@ class Game {
   };
   // The whole game's inputs since beginGame, as an undo leaves them, for a saved game to
   // replay. Kept only once asked for: the simulator has no use for it.
-  void keepInputLog() { inputLogKept_ = true; }
+  void keepInputLog() { inputLogKept_ = logging_ = true; }
   const std::vector<LoggedInput>& inputLog() const { return inputLog_; }
   // Applies an input again, checked as when it was first made.
   InputResult apply(const LoggedInput& input);
@@ -130,6 +134,7 @@ class Game {
   };
   void keepDealStart();
   void record(const LoggedInput& input) {
+    if (!logging_) return;
     if (undoKept_) inputs_.push_back(input);
     if (inputLogKept_) inputLog_.push_back(input);
   }
@@ -147,6 +152,7 @@ class Game {
   std::vector<LoggedInput> inputs_;
   bool inputLogKept_ = false;
   std::vector<LoggedInput> inputLog_;
+  bool logging_ = false;  // either kept: one test for an input that keeps neither
   // Kept in step with state_ for speed. Dealing rebuilds them all, and an undo replays from
   // before the deal was dealt, so they never outlive the state they were taken from.
   HandSlots turnSlots_;
@@ -157,6 +163,8 @@ class Game {
   PerSeat<SlotMask> backsShown_{};  // the backs of backShown still shown, by seat
   bool keepScoreSheetText_ = true;
   bool scoreSheetText_ = true;  // of the game in progress
+  bool keepTableMarks_ = true;
+  bool tableMarks_ = true;  // of the game in progress
 };
 
 }  // namespace vantrel

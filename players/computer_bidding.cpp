@@ -85,17 +85,13 @@ void twoCards(const BidView& v, BidEstimate& e) {
 // Three and four cards: a high trump is a trick, any other trump or a side As a half.
 void shortHand(const SeatView& view, Strength sureTrump, BidEstimate& e) {
   const Suit trump = view.trumpSuit();
+  // Counted card by card without a branch, as in longHandWithTrump.
   for (int slot = 1; slot <= view.cards(); ++slot) {
     const Card c = view.card(slot);
-    if (c.suit == trump) {
-      if (c.strength >= sureTrump) {
-        ++e.SureTricks;
-      } else {
-        ++e.HalfTricks;
-      }
-    } else if (c.strength == kAsStrength) {
-      ++e.HalfTricks;
-    }
+    const bool inTrump = c.suit == trump;
+    const bool sure = inTrump & (c.strength >= sureTrump);
+    e.SureTricks += sure;
+    e.HalfTricks += (inTrump & !sure) | (!inTrump & (c.strength == kAsStrength));
   }
 }
 
@@ -103,21 +99,18 @@ void longHandWithTrump(const SeatView& view, const BidView& v, BidEstimate& e) {
   const Suit trump = view.trumpSuit();
   // BT <= m / 4 with m / 4 as a fraction.
   const bool secondBidderWithRoom = v.tp == 3 && 4 * v.bt <= v.m;
+  // Each card's share counted without a branch: which share a card has is as good as
+  // random, and a branch on it goes the wrong way too often.
   for (int slot = 1; slot <= v.m; ++slot) {
     const Card c = view.card(slot);
-    if (c.strength == kAsStrength) {
-      ++e.SureTricks;
-    } else if (c.suit == trump) {
-      if (c.strength == kTres && v.t >= 2) {
-        ++e.SureTricks;
-      } else if (c.strength >= kCinco) {
-        ++e.HalfTricks;
-      } else {
-        ++e.ThirdTricks;
-      }
-    } else if ((c.strength == kRey || c.strength == kTres) && secondBidderWithRoom) {
-      ++e.HalfTricks;
-    }
+    const bool as = c.strength == kAsStrength;
+    const bool trumpBelowAs = !as & (c.suit == trump);
+    const bool sureTres = trumpBelowAs & (c.strength == kTres) & (v.t >= 2);
+    const bool lesserTrump = trumpBelowAs & !sureTres;
+    const bool sideHigh = !as & (c.suit != trump) & ((c.strength == kRey) | (c.strength == kTres));
+    e.SureTricks += as | sureTres;
+    e.HalfTricks += (lesserTrump & (c.strength >= kCinco)) | (sideHigh & secondBidderWithRoom);
+    e.ThirdTricks += lesserTrump & (c.strength < kCinco);
   }
 }
 

@@ -613,11 +613,12 @@ TEST(GameLong, TheSameSeedReplaysTheSameGame) {
 
 // Without the score sheet's text the same seed plays the same game to the same scores,
 // points and extremes; only the text lines stay empty.
-TEST(GameLong, WithoutTheScoreSheetTextTheGameIsTheSame) {
-  const auto play = [](bool text) {
+TEST(GameLong, WithoutTheScoreSheetTextOrTheTableMarksTheGameIsTheSame) {
+  const auto play = [](bool text, bool marks) {
     SeededRandom random(11);
     Game game(random);
     game.keepScoreSheetText(text);
+    game.keepTableMarks(marks);
     EventLog log(&game);
     game.setListener(&log);
     std::array<ComputerPlayer, 5> computers;
@@ -632,10 +633,12 @@ TEST(GameLong, WithoutTheScoreSheetTextTheGameIsTheSame) {
     }
     const auto& g = game.state().game;
     EXPECT_EQ(g.ScoreLines.empty(), !text);
+    EXPECT_EQ(game.lastTrick().winner != 0, marks);
     return std::make_tuple(log.entries.size(), game.state().players.scores, g.pointsByDeal,
                            totalsRange(g).highest, totalsRange(g).lowest, hasScores(g));
   };
-  EXPECT_EQ(play(false), play(true));
+  EXPECT_EQ(play(false, true), play(true, true));
+  EXPECT_EQ(play(true, false), play(true, true));
 }
 
 // ---- Four scripted seats through the one path ----

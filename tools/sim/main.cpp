@@ -163,6 +163,8 @@ void playGame(const GameSetup& setup, const std::string& levels, std::uint64_t n
   // Only a transcript reads what the recorder hears and the score sheet's text.
   if (transcript) game.setListener(&recorder);
   game.keepScoreSheetText(transcript != nullptr);
+  // No seat and no transcript reads the table's marks.
+  game.keepTableMarks(false);
   // Seat 1 plays by the computer strategy too, so a deal runs to its end without input.
   ComputerPlayer computer;
   // The searcher draws from the game's seed, never from the game's random source.
