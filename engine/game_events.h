@@ -3,7 +3,10 @@
 // state already holds the new position, so a listener may as well redraw from it.
 #include <cstdint>
 
+#include <optional>
+
 #include "engine/cards.h"
+#include "engine/seat.h"
 
 namespace vantrel {
 
@@ -26,7 +29,7 @@ enum class GameEventKind : std::uint8_t {
 
 struct GameEvent {
   GameEventKind kind;
-  int seat = 0;
+  std::optional<Seat> seat;
   int value = 0;
   Card card{};
 };
