@@ -70,14 +70,14 @@ TEST(Hand, SortOrders) {
       bastos2{Suit::Bastos, 1};
   struct Case {
     const char* name;
-    int seat;
+    Seat seat;
     char type;
     std::array<Card, 4> expected;
   };
   const Case cases[] = {
-      {"computer", 2, 'N', {bastosRey, bastos2, orosAs, oros3}},
-      {"human, Oros trump", 1, 'N', {orosAs, oros3, bastosRey, bastos2}},
-      {"human, blind deal", 1, 'C', {bastosRey, bastos2, orosAs, oros3}},
+      {"computer", Seat::Left, 'N', {bastosRey, bastos2, orosAs, oros3}},
+      {"human, Oros trump", Seat::Human, 'N', {orosAs, oros3, bastosRey, bastos2}},
+      {"human, blind deal", Seat::Human, 'C', {bastosRey, bastos2, orosAs, oros3}},
   };
   for (const auto& c : cases) {
     DealState deal;
@@ -86,11 +86,11 @@ TEST(Hand, SortOrders) {
     deal.TrumpSuit = Suit::Oros;
     const std::array<Card, 4> dealt{oros3, bastosRey, orosAs, bastos2};
     for (std::size_t i = 0; i < 4; ++i) {
-      deal.Hands[static_cast<std::size_t>(c.seat)][i + 1] = dealt[i];
+      deal.Hands[c.seat][static_cast<int>(i) + 1] = dealt[i];
     }
     sortSeatHand(deal, c.seat);
     for (std::size_t i = 0; i < 4; ++i) {
-      const Card got = deal.Hands[static_cast<std::size_t>(c.seat)][i + 1];
+      const Card got = deal.Hands[c.seat][static_cast<int>(i) + 1];
       EXPECT_EQ(got, c.expected[i]) << c.name << " slot " << i + 1;
     }
   }
