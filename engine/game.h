@@ -33,9 +33,9 @@ enum class InputResult {
 
 // The last trick won in the deal, as it lay on the table.
 struct LastTrick {
-  Seat leader = Seat::Human;    // played the card at position 1
-  PerPosition<Card> cards{};    // in order of play
-  std::optional<Seat> winner;  // none until a trick of the deal is won
+  Seat leader = Seat::Human;     // played the card at position 1
+  PerPosition<Card> cards{};     // in order of play
+  std::optional<Seat> winner{};  // none until a trick of the deal is won
   friend bool operator==(const LastTrick&, const LastTrick&) = default;
 };
 
@@ -93,7 +93,7 @@ class Game {
     enum class Kind : std::uint8_t { Advance, Bid, NameTrump, PlayCard };
     Kind kind = Kind::Advance;
     Seat seat = Seat::Human;  // of no meaning for Advance
-    int value = 0;  // the bid or the slot
+    int value = 0;            // the bid or the slot
     Suit suit = Suit::None;
     friend bool operator==(const LoggedInput&, const LoggedInput&) = default;
   };

@@ -84,7 +84,7 @@ struct DealState {
   Seat Bidder = Seat::Human;
   // The bidder's place after the mano: 0 the mano, then 3, 2 and 1, the last bidder.
   int bidOrder = 0;
-  std::optional<Seat> auctionWinner;
+  std::optional<Seat> auctionWinner{};
   PerSeat<Suit> PreferredTrump{};  // persists across deals and games
   bool handsRevealed = false;      // dealt face up: RevealHands takes effect from a new deal
   // A computer seat's card backs, back 1..CardsThisDeal; one random back goes per card.
@@ -103,7 +103,7 @@ struct TrickState {
   PerSeat<bool> HasPlayed{};
   PerPosition<Card> TrickCards{};
   Suit LedSuit = Suit::None;
-  std::optional<Seat> winner;       // of the complete trick, while it lies on the table
+  std::optional<Seat> winner{};     // of the complete trick, while it lies on the table
   std::optional<Seat> highlighted;  // the last trick's winner, marked until the human plays
   friend bool operator==(const TrickState&, const TrickState&) = default;
 };

@@ -16,7 +16,7 @@ enum class StepKind {
 
 struct NextStep {
   StepKind kind = StepKind::Nothing;
-  std::optional<Seat> seat;  // the seat to ask or to wait for
+  std::optional<Seat> seat{};  // the seat to ask or to wait for
   friend bool operator==(const NextStep&, const NextStep&) = default;
 };
 

@@ -35,14 +35,13 @@ std::string scoreColumn(std::string_view text) {
 
 std::string headerLine(const PerSeat<std::string>& names) {
   std::string line(kLabelWidth, ' ');
-  for (const Seat seat : kAllSeats)
-    line += scoreColumn(trimRight(names[seat]));
+  for (const Seat seat : kAllSeats) line += scoreColumn(trimRight(names[seat]));
   return line;
 }
 
 std::string firstDealLine(std::string_view label) {
   std::string line(label);
-  for (const Seat seat : kAllSeats) line += scoreColumn("0");
+  for (int column = 0; column < kSeats; ++column) line += scoreColumn("0");
   return line;
 }
 

@@ -5,6 +5,7 @@
 // 3 top, 4 right. Play goes from a seat to the one numbered below it, 4 after 1.
 #include <array>
 #include <cassert>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -45,7 +46,7 @@ constexpr int turnsFrom(Seat from, Seat to) {
 
 // In the order of their numbers: the score sheet's columns, the files' fields.
 inline constexpr std::array<Seat, kSeats> kAllSeats{Seat::Human, Seat::Left, Seat::Top,
-                                                   Seat::Right};
+                                                    Seat::Right};
 // The three seats the computer plays.
 inline constexpr std::array<Seat, kSeats - 1> kComputerSeats{Seat::Left, Seat::Top, Seat::Right};
 // In play order from `first`.
@@ -65,8 +66,9 @@ struct NumberedArray {
     assert(index < N);
     return index;
   }
-  constexpr T& operator[](Key key) { return items[indexOf(key)]; }
-  constexpr const T& operator[](Key key) const { return items[indexOf(key)]; }
+  // The key's own type only: a count from 0 converted on the way in is the slip to catch.
+  constexpr T& operator[](std::same_as<Key> auto key) { return items[indexOf(key)]; }
+  constexpr const T& operator[](std::same_as<Key> auto key) const { return items[indexOf(key)]; }
 
   static constexpr std::size_t size() { return N; }
   constexpr void fill(const T& value) { items.fill(value); }

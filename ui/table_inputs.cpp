@@ -134,8 +134,7 @@ void TableInputs::imgCarta_Click(int imageIndex) {
   if (s.phase != Phase::Playing || !controller_.isHumanSeat(s.trick.Turn)) return;
   const auto& hand = s.deal.Hands[Seat::Human];
   for (int slot = 1; slot <= s.deal.CardsThisDeal; ++slot) {
-    const auto i = static_cast<std::size_t>(slot);
-    if (CardImageIndex(hand[i]) != imageIndex || s.deal.Played[Seat::Human][i]) continue;
+    if (CardImageIndex(hand[slot]) != imageIndex || s.deal.Played[Seat::Human][slot]) continue;
     controller_.playCard(Seat::Human, slot);
     return;
   }
@@ -199,7 +198,7 @@ void TableInputs::showHint() {
   std::optional<int> card;
   const std::uint64_t seed = window_.gameSeed();
   if (const std::optional<int> slot = hintBestCard(s, Seat::Human, seed)) {
-    card = CardImageIndex(s.deal.Hands[Seat::Human][static_cast<std::size_t>(*slot)]);
+    card = CardImageIndex(s.deal.Hands[Seat::Human][*slot]);
   }
   window_.showHint(hintBestBid(s, Seat::Human, seed), card);
 }

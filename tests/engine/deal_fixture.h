@@ -49,7 +49,8 @@ inline void setHand(GameState& state, Seat seat, std::string_view hand) {
 inline void setTrick(GameState& state, Seat seat, std::string_view played) {
   const auto list = cards(played);
   state.trick.TrickCards = {};
-  for (std::size_t k = 0; k < list.size(); ++k) state.trick.TrickCards[k + 1] = list[k];
+  int position = 1;
+  for (const Card c : list) state.trick.TrickCards[position++] = c;
   state.trick.LedSuit = list.empty() ? Suit::None : list[0].suit;
   state.trick.Turn = seat;
   state.trick.TurnPosition = static_cast<int>(list.size()) + 1;

@@ -36,18 +36,23 @@ SeatSnapshot inPlay(int m, Suit trump, std::string_view hand, std::vector<std::s
   s.options.falloTriunfo = fallo;
   s.options.usarDoses = true;
   const auto own = cards(hand);
-  for (std::size_t i = 0; i < own.size(); ++i) s.hand[i + 1] = own[i];
+  int slot = 1;
+  for (const Card c : own) s.hand[slot++] = c;
   Seat leader = Seat::Human;
-  for (std::size_t t = 0; t < tricks.size(); ++t) {
-    const auto played = cards(tricks[t]);
+  int number = 1;
+  for (const std::string_view cardsOfTrick : tricks) {
+    const auto played = cards(cardsOfTrick);
     PerPosition<Card> trick{};
     Seat seat = leader;
-    for (std::size_t p = 0; p < played.size(); ++p, seat = nextSeat(seat)) {
-      s.cardsByTrick[t + 1][seat] = played[p];
-      trick[p + 1] = played[p];
-      if (seat == s.seat)
-        s.played[std::find(own.begin(), own.end(), played[p]) - own.begin() + 1] = true;
+    int position = 1;
+    for (const Card c : played) {
+      s.cardsByTrick[number][seat] = c;
+      trick[position++] = c;
+      for (int k = 1; seat == s.seat && k <= s.cards; ++k)
+        s.played[k] = s.played[k] || s.hand[k] == c;
+      seat = nextSeat(seat);
     }
+    ++number;
     if (played.size() == 4) {
       for (int k = 1; k < WinningPosition(trick, trump); ++k) leader = nextSeat(leader);
       ++s.tricksPlayed;

@@ -208,7 +208,7 @@ void TableFeaturesTest::undoDuringTheTrickPauseRestoresThatTrick() {
   // The trick lies on the table as it did before the human's card.
   const TrickState& trick = t.state().trick;
   for (int position = 1; position <= 4; ++position) {
-    const Card c = trick.TrickCards[static_cast<std::size_t>(position)];
+    const Card c = trick.TrickCards[position];
     if (c.suit == Suit::None) continue;
     const Twips at = trickPlace(seatAtPosition(trick.TrickLeader, position));
     QVERIFY(t.card(CardImageIndex(c))->isVisible());

@@ -93,8 +93,7 @@ class TableSizesTest : public QObject {
     // The cards of the hand and the computers' backs at their places, drawn for their size.
     const DealState& deal = t.state().deal;
     for (int slot = 1; slot <= deal.CardsThisDeal; ++slot) {
-      QLabel* card =
-          t.card(CardImageIndex(deal.Hands[Seat::Human][static_cast<std::size_t>(slot)]));
+      QLabel* card = t.card(CardImageIndex(deal.Hands[Seat::Human][slot]));
       const Twips at = handFacePosition(Seat::Human, slot, deal.CardsThisDeal, false);
       QCOMPARE(card->pos(), scale.point(at.left, at.top));
       QCOMPARE(card->size(), scale.size(kCardWidth, kCardHeight));
@@ -214,7 +213,7 @@ class TableSizesTest : public QObject {
     const TrickState& trick = t.state().trick;
     int position = 1;
     while (seatAtPosition(trick.TrickLeader, position) != trick.winner) ++position;
-    QLabel* winner = t.card(CardImageIndex(trick.TrickCards[static_cast<std::size_t>(position)]));
+    QLabel* winner = t.card(CardImageIndex(trick.TrickCards[position]));
     auto* frame = t.find<QWidget>(QStringLiteral("winnerFrame"));
     QVERIFY(!frame->isVisible());
     t.window().setPace(2);
@@ -238,13 +237,12 @@ class TableSizesTest : public QObject {
         const Suit led = s.trick.LedSuit;
         bool holdsLed = false;
         for (int slot = 1; slot <= s.deal.CardsThisDeal; ++slot) {
-          const auto i = static_cast<std::size_t>(slot);
-          holdsLed |= !s.deal.Played[Seat::Human][i] && s.deal.Hands[Seat::Human][i].suit == led;
+          holdsLed |=
+              !s.deal.Played[Seat::Human][slot] && s.deal.Hands[Seat::Human][slot].suit == led;
         }
         for (int slot = 1; slot <= s.deal.CardsThisDeal; ++slot) {
-          const auto i = static_cast<std::size_t>(slot);
-          if (s.deal.Played[Seat::Human][i] || IsLegalPlay(s, Seat::Human, slot)) continue;
-          const Card c = s.deal.Hands[Seat::Human][i];
+          if (s.deal.Played[Seat::Human][slot] || IsLegalPlay(s, Seat::Human, slot)) continue;
+          const Card c = s.deal.Hands[Seat::Human][slot];
           const char* expected = holdsLed && c.suit != led ? "Hay que seguir el palo."
                                  : c.suit == led || c.suit == s.deal.TrumpSuit
                                      ? "Hay que superar la carta más alta."

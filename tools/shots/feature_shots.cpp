@@ -120,8 +120,7 @@ int main(int argc, char** argv) {
   shots.save(table, QStringLiteral("hint-card"));
   const GameState& s = table.state();
   const int slot = *hintCard(s, Seat::Human);
-  testing::leftClick(
-      human.card(CardImageIndex(s.deal.Hands[Seat::Human][static_cast<std::size_t>(slot)])));
+  testing::leftClick(human.card(CardImageIndex(s.deal.Hands[Seat::Human][slot])));
 
   runUntil([&] { return human.humanMustPlay() && table.game().lastTrick().winner.has_value(); });
   trigger("lastTrickItem");

@@ -70,9 +70,8 @@ void trigger(frmMain& table, const char* item) {
 // A card of the human's hand the rules refuse now, if any.
 std::optional<int> refusedCard(const GameState& s) {
   for (int slot = 1; slot <= s.deal.CardsThisDeal; ++slot) {
-    if (!s.deal.Played[Seat::Human][static_cast<std::size_t>(slot)] &&
-        !IsLegalPlay(s, Seat::Human, slot)) {
-      return CardImageIndex(s.deal.Hands[Seat::Human][static_cast<std::size_t>(slot)]);
+    if (!s.deal.Played[Seat::Human][slot] && !IsLegalPlay(s, Seat::Human, slot)) {
+      return CardImageIndex(s.deal.Hands[Seat::Human][slot]);
     }
   }
   return std::nullopt;
