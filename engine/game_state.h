@@ -15,6 +15,9 @@
 
 namespace vantrel {
 
+template <class T>
+using PerCard = NumberedArray<T, int, kDeckSize>;  // by card number 1..40
+
 // A score sheet holds at least this many lines: header, up to 99 deals, the totals.
 constexpr int kMinScoreLines = 101;
 
@@ -72,9 +75,9 @@ struct DealState {
   DealType DealTypeThisDeal = DealType::Normal;
   Suit TrumpSuit = Suit::None;
   Strength TrumpStrength = 0;
-  Card turnedUpCard;        // turned up or taken from the dealer, before the type has its say
-  bool trumpShown = false;  // the trump is face up on the table
-  std::array<std::uint8_t, kDeckSize + 1> Deck{};  // 1: can still be drawn
+  Card turnedUpCard;             // turned up or taken from the dealer, before the type has its say
+  bool trumpShown = false;       // the trump is face up on the table
+  PerCard<std::uint8_t> Deck{};  // 1: can still be drawn
   PerSeat<PerSlot<Card>> Hands{};
   PerSeat<PerSlot<bool>> Played{};
   PerSeat<int> Bids{};

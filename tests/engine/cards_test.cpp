@@ -44,8 +44,7 @@ TEST(Deck, WithoutTheTwosNoTwoIsEverDrawn) {
   GameState state;
   ScriptedRandom random(7);
   RefillDeck(state.deal, false);
-  for (const int two : {2, 12, 22, 32})
-    EXPECT_EQ(state.deal.Deck[static_cast<std::size_t>(two)], 0);
+  for (const int two : {2, 12, 22, 32}) EXPECT_EQ(state.deal.Deck[two], 0);
   EXPECT_EQ(cardsLeft(state.deal), 36);
   for (int i = 0; i < 36; ++i) EXPECT_NE(DrawCard(state.deal, random).strength, 1);
   EXPECT_EQ(cardsLeft(state.deal), 0);
