@@ -1,6 +1,5 @@
 #include "engine/cards.h"
 
-#include <array>
 #include <stdexcept>
 
 #include "engine/numbered_array.h"
