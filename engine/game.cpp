@@ -302,8 +302,8 @@ void Game::StartDeal() {
   }
 
   // The trump card: drawn while cards remain, else the dealer's (still Mano's) last card.
-  const Card trumpCard = cardFromNumber(
-      taken[static_cast<std::size_t>(drawn ? kSeats * m : (seatNumber(game.Mano) - 1) * m + m - 1)]);
+  const Card trumpCard = cardFromNumber(taken[static_cast<std::size_t>(
+      drawn ? kSeats * m : (seatNumber(game.Mano) - 1) * m + m - 1)]);
   deal.Deck = {};
   for (std::uint64_t rest = deck; rest != 0; rest &= rest - 1)
     deal.Deck[std::countr_zero(rest)] = 1;
@@ -545,8 +545,7 @@ void Game::writeScoreLines(const PerSeat<int>& points) {
   const auto d = static_cast<std::size_t>(game.CurrentDeal);
   if (game.ScoreLines.size() < d + 2) game.ScoreLines.resize(d + 2);
   PerSeat<int> before{};
-  for (const Seat seat : kAllSeats)
-    before[seat] = state_.players.scores[seat] - points[seat];
+  for (const Seat seat : kAllSeats) before[seat] = state_.players.scores[seat] - points[seat];
   std::string& totals = game.ScoreLines[d + 1];
   const std::string_view nextLabel =
       game.CurrentDeal == game.schedule.mintManos ? std::string_view{} : std::string_view{totals};

@@ -18,7 +18,8 @@ void answerTurn(Game& game, SeatPlayer& player) {
     case Phase::Bidding: {
       const BidChoice choice = player.bid(view);
       if (game.bid(seat, choice.bid, choice.preferredTrump) != InputResult::Applied) {
-        throw std::logic_error("seat " + std::to_string(seatNumber(seat)) + " made a bid the rules forbid");
+        throw std::logic_error("seat " + std::to_string(seatNumber(seat)) +
+                               " made a bid the rules forbid");
       }
       break;
     }
@@ -29,7 +30,8 @@ void answerTurn(Game& game, SeatPlayer& player) {
       break;
     case Phase::Playing:
       if (game.playCard(seat, player.chooseCard(view)) != InputResult::Applied) {
-        throw std::logic_error("seat " + std::to_string(seatNumber(seat)) + " chose a card it may not play");
+        throw std::logic_error("seat " + std::to_string(seatNumber(seat)) +
+                               " chose a card it may not play");
       }
       break;
     default:

@@ -675,8 +675,7 @@ SeatSnapshot snapshotOf(const SeatView& view, SeatSnapshot::Ask ask) {
     s.tricksWon[seat] = view.tricksWon(seat);
   }
   for (int trick = 1; trick <= s.cards; ++trick) {
-    for (const Seat seat : kAllSeats)
-      s.cardsByTrick[trick][seat] = view.cardInTrick(trick, seat);
+    for (const Seat seat : kAllSeats) s.cardsByTrick[trick][seat] = view.cardInTrick(trick, seat);
   }
   if (ask == SeatSnapshot::Ask::Bid) s.legalBids = view.legalBids();
   if (ask == SeatSnapshot::Ask::Card) s.legalCards = view.handMasks().legal;
@@ -693,8 +692,7 @@ std::uint64_t decisionSeed(std::uint64_t gameSeed, const SeatSnapshot& s) {
   int step = 0;
   if (s.ask == SeatSnapshot::Ask::Trump) step = 1;
   if (s.ask == SeatSnapshot::Ask::Card) {
-    step = 2 +
-           static_cast<int>(std::count(s.played.begin(), s.played.begin() + s.cards, true));
+    step = 2 + static_cast<int>(std::count(s.played.begin(), s.played.begin() + s.cards, true));
   }
   std::uint64_t h = splitmix(gameSeed);
   h = splitmix(h ^ static_cast<std::uint64_t>(s.dealNumber));

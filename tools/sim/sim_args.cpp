@@ -159,10 +159,12 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
           return fail("--names: name " + std::to_string(seatNumber(seat)) + " is not UTF-8");
         }
         const std::size_t length = utf8Length(trimmed);
-        if (length == 0) return fail("--names: name " + std::to_string(seatNumber(seat)) + " is empty");
+        if (length == 0)
+          return fail("--names: name " + std::to_string(seatNumber(seat)) + " is empty");
         // A control character would break the summary's one line per seat.
         if (std::any_of(trimmed.begin(), trimmed.end(), isControl)) {
-          return fail("--names: name " + std::to_string(seatNumber(seat)) + " holds a control character");
+          return fail("--names: name " + std::to_string(seatNumber(seat)) +
+                      " holds a control character");
         }
         if (length > kMaxNameLength) {
           return fail("--names: '" + std::string(trimmed) + "' is longer than 8 characters");

@@ -282,7 +282,9 @@ void TranscriptWriter::deal(std::uint64_t game, const GameState& state,
     if (t > 0) out.raw(',');
     const int first = t * kSeats;
     out.raw("{\"leader\":");
-    out.number(first < record.playCount ? seatNumber(record.plays[static_cast<std::size_t>(first)].seat) : 0);
+    out.number(first < record.playCount
+                   ? seatNumber(record.plays[static_cast<std::size_t>(first)].seat)
+                   : 0);
     out.raw(",\"plays\":[");
     for (int p = first; p < first + kSeats && p < record.playCount; ++p) {
       if (p > first) out.raw(',');
