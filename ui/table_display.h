@@ -29,8 +29,7 @@ struct TableDisplay {
   Legality refusal = Legality::Legal;
   // The computers play at a pace: the table then also marks the trick's winning card.
   bool paced = false;
-  // At a pace: the computer seat thinking, its name marked, and the card
-  // gliding.
+  // At a pace: the computer seat thinking, its name marked, and the card gliding.
   std::optional<Seat> thinkingSeat;
   std::optional<Glide> glide;
 };

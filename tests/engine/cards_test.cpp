@@ -84,12 +84,10 @@ TEST(Hand, SortOrders) {
     deal.DealTypeThisDeal = dealTypeOf(c.type);
     deal.TrumpSuit = Suit::Oros;
     const std::array<Card, 4> dealt{oros3, bastosRey, orosAs, bastos2};
-    for (std::size_t i = 0; i < 4; ++i) {
-      deal.Hands[c.seat][static_cast<int>(i) + 1] = dealt[i];
-    }
+    std::copy(dealt.begin(), dealt.end(), deal.Hands[c.seat].begin());
     sortSeatHand(deal, c.seat);
     for (std::size_t i = 0; i < 4; ++i) {
-      const Card got = deal.Hands[c.seat][static_cast<int>(i) + 1];
+      const Card got = deal.Hands[c.seat].items[i];
       EXPECT_EQ(got, c.expected[i]) << c.name << " slot " << i + 1;
     }
   }
