@@ -13,7 +13,7 @@ namespace {
 
 GameSetup standardSetup() {
   GameSetup setup;
-  setup.names = {"", "Jugador", "Disgusto", "Gusto", "Susto"};
+  setup.names = {"Jugador", "Disgusto", "Gusto", "Susto"};
   setup.options = RuleOptions{true, false, false, false};
   setup.schedule = composeSchedule(GameType::Estandar, {}, false).value();
   return setup;
@@ -23,7 +23,7 @@ GameSetup standardSetup() {
 struct Table {
   SeededRandom random{20240917};
   ComputerPlayer computer;
-  PerSeat<SeatPlayer*> players{nullptr, &computer, &computer, &computer, &computer};
+  PerSeat<SeatPlayer*> players{&computer, &computer, &computer, &computer};
   Game game{random};
   GameSetup setup = standardSetup();
 

@@ -139,14 +139,9 @@ class TimedApplication final : public QApplication {
   Where where() const {
     if (table == nullptr) return {};
     const vantrel::GameState& s = table->state();
-    return {static_cast<int>(s.phase),
-            s.game.CurrentDeal,
-            s.trick.TurnPosition,
-            s.deal.Bidder,
-            s.deal.BidTotal,
-            s.trick.TricksPlayed,
-            s.trick.Turn,
-            s.deal.CardsThisDeal};
+    return {static_cast<int>(s.phase), s.game.CurrentDeal,  s.trick.TurnPosition,
+            seatNumber(s.deal.Bidder), s.deal.BidTotal,     s.trick.TricksPlayed,
+            seatNumber(s.trick.Turn),  s.deal.CardsThisDeal};
   }
 
   int depth_ = 0;
@@ -257,16 +252,17 @@ int main(int argc, char** argv) {
     }
     const vantrel::GameState& s = table.state();
     if (table.controller().held()) return;
-    if (s.phase == vantrel::Phase::Bidding && s.deal.Bidder == vantrel::kHumanSeat) {
+    if (s.phase == vantrel::Phase::Bidding && s.deal.Bidder == vantrel::Seat::Human) {
       const auto offered = std::find_if(bids.begin(), bids.end(), [](QPushButton* b) {
         return b->isVisible() && b->isEnabled();
       });
       if (offered != bids.end()) vantrel::testing::leftClick(*offered);
-    } else if (s.phase == vantrel::Phase::Playing && s.trick.Turn == vantrel::kHumanSeat) {
-      const auto legal = vantrel::legalCards(s, vantrel::kHumanSeat);
-      const auto slot = std::find(legal.begin() + 1, legal.end(), true) - legal.begin();
+    } else if (s.phase == vantrel::Phase::Playing && s.trick.Turn == vantrel::Seat::Human) {
+      const auto legal = vantrel::legalCards(s, vantrel::Seat::Human);
+      const auto slot =
+          static_cast<int>(std::find(legal.begin(), legal.end(), true) - legal.begin()) + 1;
       vantrel::testing::leftClick(
-          cards[vantrel::CardImageIndex(s.deal.Hands[vantrel::kHumanSeat][slot])]);
+          cards[vantrel::CardImageIndex(s.deal.Hands[vantrel::Seat::Human][slot])]);
     } else if (s.phase == vantrel::Phase::WaitingForDeal && next->isVisible() &&
                next->isEnabled() && (dealsToPlay == 0 || deals < dealsToPlay)) {
       app.continueClicked(Clock::now());

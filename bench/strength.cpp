@@ -39,14 +39,14 @@ struct Outcome {
   std::vector<PerSeat<PerSlot<Card>>> hands;
 };
 
-Outcome play(const GameSetup& setup, std::uint64_t seed, int seat, SeatPlayer* special) {
+Outcome play(const GameSetup& setup, std::uint64_t seed, Seat seat, SeatPlayer* special) {
   SeededRandom random(seed);
   Game game(random);
   game.keepScoreSheetText(false);
   game.revealGesture();
   ComputerPlayer computer;
-  PerSeat<SeatPlayer*> players{nullptr, &computer, &computer, &computer, &computer};
-  if (special) players[static_cast<std::size_t>(seat)] = special;
+  PerSeat<SeatPlayer*> players{&computer, &computer, &computer, &computer};
+  if (special) players[seat] = special;
   game.beginGame(setup);
   const GameState& s = game.state();
   Outcome out;
@@ -58,7 +58,7 @@ Outcome play(const GameSetup& setup, std::uint64_t seed, int seat, SeatPlayer* s
     if (s.deal.Bids[seat] == s.deal.TricksWon[seat]) ++out.exact;
   }
   out.score = s.players.scores[seat];
-  const int best = *std::max_element(s.players.scores.begin() + 1, s.players.scores.end());
+  const int best = *std::max_element(s.players.scores.begin(), s.players.scores.end());
   out.won = out.score == best;
   return out;
 }
@@ -124,7 +124,7 @@ int run(int argc, char** argv) {
     return 2;
   }
   GameSetup setup;
-  setup.names = {"", "A", "B", "C", "D"};
+  setup.names = {"A", "B", "C", "D"};
   OptionValues values;
   for (std::size_t k = 0; k < 4; ++k) values[k] = std::string(1, options[k]);
   setup.options = ruleOptionsOf(values);
@@ -139,7 +139,7 @@ int run(int argc, char** argv) {
   const auto work = [&](std::size_t job) {
     for (std::uint64_t g; (g = next.fetch_add(1)) < games;) {
       const std::uint64_t gameSeed = headless::seedOfGame(seed, g + 1);
-      const int seat = static_cast<int>(g % kSeats) + 1;
+      const Seat seat = kAllSeats[g % kSeats];
       DifficultPlayer difficult(gameSeed, budget);
       headless::TimedPlayer<float> timed(difficult, times[job]);
       results[g].difficult = play(setup, gameSeed, seat, &timed);

@@ -1,34 +1,33 @@
 #include "engine/cards.h"
 
-#include <array>
 #include <stdexcept>
+
+#include "engine/numbered_array.h"
 
 namespace vantrel {
 
 namespace {
 
 // Strength by rank position 1..10 (As, 2, 3, 4, 5, 6, 7, Sota, Caballo, Rey).
-constexpr std::array<Strength, 11> kStrengthOfRank{0, 10, 1, 9, 2, 3, 4, 5, 6, 7, 8};
+constexpr NumberedArray<Strength, int, 10> kStrengthOfRank{10, 1, 9, 2, 3, 4, 5, 6, 7, 8};
 
 // The inverse, by strength 1..10; looked up for every card shown, so a table.
-constexpr std::array<int, 11> kRankOfStrength = [] {
-  std::array<int, 11> ranks{};
-  for (int rank = 1; rank <= 10; ++rank)
-    ranks[static_cast<std::size_t>(kStrengthOfRank[static_cast<std::size_t>(rank)])] = rank;
+constexpr NumberedArray<int, Strength, 10> kRankOfStrength = [] {
+  NumberedArray<int, Strength, 10> ranks{};
+  for (int rank = 1; rank <= 10; ++rank) ranks[kStrengthOfRank[rank]] = rank;
   return ranks;
 }();
 
 constexpr int rankOfStrength(Strength s) {
-  return s >= 1 && s <= 10 ? kRankOfStrength[static_cast<std::size_t>(s)] : 0;
+  return s >= 1 && s <= 10 ? kRankOfStrength[s] : 0;
 }
 
 // Every card drawn is looked up here, so a table.
-constexpr std::array<Card, kDeckSize + 1> kCardOfNumber = [] {
-  std::array<Card, kDeckSize + 1> cards{};
+constexpr NumberedArray<Card, int, kDeckSize> kCardOfNumber = [] {
+  NumberedArray<Card, int, kDeckSize> cards{};
   for (int n = 1; n <= kDeckSize; ++n) {
     const int rank = (n - 1) % 10 + 1;
-    cards[static_cast<std::size_t>(n)] =
-        Card{suitFromInt((n - 1) / 10 + 1), kStrengthOfRank[static_cast<std::size_t>(rank)]};
+    cards[n] = Card{suitFromInt((n - 1) / 10 + 1), kStrengthOfRank[rank]};
   }
   return cards;
 }();
@@ -53,7 +52,7 @@ std::string_view suitName(Suit s) {
 
 Card cardFromNumber(int cardNumber) {
   if (cardNumber < 1 || cardNumber > kDeckSize) throw std::out_of_range("card number");
-  return kCardOfNumber[static_cast<std::size_t>(cardNumber)];
+  return kCardOfNumber[cardNumber];
 }
 
 int CardImageIndex(Strength strength, Suit suit) {

@@ -10,15 +10,14 @@ constexpr int kMissesBeforeCount = 1024;
 
 void RefillDeck(DealState& deal, bool withTwos) {
   deal.Deck.fill(1);
-  deal.Deck[0] = 0;
   if (!withTwos) {
-    for (const int two : {2, 12, 22, 32}) deal.Deck[static_cast<std::size_t>(two)] = 0;
+    for (const int two : {2, 12, 22, 32}) deal.Deck[two] = 0;
   }
 }
 
 int cardsLeft(const DealState& deal) {
   int left = 0;
-  for (int n = 1; n <= kDeckSize; ++n) left += deal.Deck[static_cast<std::size_t>(n)];
+  for (int n = 1; n <= kDeckSize; ++n) left += deal.Deck[n];
   return left;
 }
 
@@ -27,7 +26,7 @@ Card DrawCard(DealState& deal, RandomSource& random) {
   for (int misses = 0;; ++misses) {
     // The product is never negative, so truncation is the floor.
     n = static_cast<int>(random.draw() * kDeckSize) + 1;
-    if (n >= 1 && n <= kDeckSize && deal.Deck[static_cast<std::size_t>(n)] != 0) break;
+    if (n >= 1 && n <= kDeckSize && deal.Deck[n] != 0) break;
     // Retrying on an empty deck would never end. Counting the deck only after many misses
     // in a row keeps the draws cheap: with one card left, a thousand misses come once in
     // about 10^11 draws.
@@ -35,7 +34,7 @@ Card DrawCard(DealState& deal, RandomSource& random) {
       throw std::logic_error("DrawCard: the deck is empty");
     }
   }
-  deal.Deck[static_cast<std::size_t>(n)] = 0;
+  deal.Deck[n] = 0;
   return cardFromNumber(n);
 }
 

@@ -93,7 +93,7 @@ class Game::Applying {
   bool& flag_;
 };
 
-void Game::tell(GameEventKind kind, int seat, int value, Card card) {
+void Game::tell(GameEventKind kind, std::optional<Seat> seat, int value, Card card) {
   if (!listener_) return;
   const Applying applying(applying_);
   listener_->onGameEvent(GameEvent{kind, seat, value, card});
@@ -105,7 +105,7 @@ void Game::beginGame(const GameSetup& setup) {
   refuseWhileApplying(applying_);
   checkSchedule(setup.schedule, setup.options.usarDoses);
   state_.table.RevealArmed = false;
-  for (int seat = 1; seat <= kSeats; ++seat) state_.players.names[seat] = setup.names[seat];
+  for (const Seat seat : kAllSeats) state_.players.names[seat] = setup.names[seat];
   auto& game = state_.game;
   game.options = setup.options;
   game.schedule = setup.schedule;
@@ -134,7 +134,7 @@ void Game::beginGame(const GameSetup& setup) {
 void Game::ResetGame() {
   auto& game = state_.game;
   game.CurrentDeal = 0;
-  game.Mano = drawOneTo(random_, kSeats);
+  game.Mano = *seatOfNumber(drawOneTo(random_, kSeats));
   state_.players.scores = {};
   state_.players.shown = true;
   if (!scoreSheetText_) return;
@@ -177,7 +177,7 @@ InputResult Game::advance() {
   }
 }
 
-InputResult Game::bid(int seat, int bid, Suit preferredTrump) {
+InputResult Game::bid(Seat seat, int bid, Suit preferredTrump) {
   refuseWhileApplying(applying_);
   auto& deal = state_.deal;
   if (state_.phase != Phase::Bidding || seat != deal.Bidder) return InputResult::Ignored;
@@ -191,7 +191,7 @@ InputResult Game::bid(int seat, int bid, Suit preferredTrump) {
   return InputResult::Applied;
 }
 
-InputResult Game::nameTrump(int seat, Suit suit) {
+InputResult Game::nameTrump(Seat seat, Suit suit) {
   refuseWhileApplying(applying_);
   auto& deal = state_.deal;
   if (state_.phase != Phase::NamingTrump || seat != deal.auctionWinner || suit == Suit::None) {
@@ -209,7 +209,7 @@ InputResult Game::nameTrump(int seat, Suit suit) {
 
 // A card's whole step in one body, the back hidden and the next seat's legal set found
 // included: the step a game takes most, up to forty times a deal.
-[[gnu::flatten]] InputResult Game::playCard(int seat, int slot) {
+[[gnu::flatten]] InputResult Game::playCard(Seat seat, int slot) {
   refuseWhileApplying(applying_);
   auto& deal = state_.deal;
   auto& trick = state_.trick;
@@ -291,19 +291,21 @@ void Game::StartDeal() {
     random_.skip(used);
   }
   PerSeat<std::uint64_t> places{};
-  for (int seat = 1; seat <= kSeats; ++seat) {
+  for (const Seat seat : kAllSeats) {
     deal.Bids[seat] = -1;
     deal.TricksWon[seat] = 0;
     deal.Played[seat] = {};
     for (int slot = 1; slot <= m; ++slot) {
-      const int n = taken[static_cast<std::size_t>((seat - 1) * m + slot - 1)] + 1;
+      const int n = taken[static_cast<std::size_t>((seatNumber(seat) - 1) * m + slot - 1)] + 1;
       places[seat] |= std::uint64_t{1} << kPlaces.placeOfNumber[static_cast<std::size_t>(n)];
     }
   }
 
   // The trump card: drawn while cards remain, else the dealer's (still Mano's) last card.
-  const Card trumpCard = cardFromNumber(
-      taken[static_cast<std::size_t>(drawn ? kSeats * m : (game.Mano - 1) * m + m - 1)] + 1);
+  const Card trumpCard =
+      cardFromNumber(taken[static_cast<std::size_t>(
+                         drawn ? kSeats * m : (seatNumber(game.Mano) - 1) * m + m - 1)] +
+                     1);
   deal.Deck = {};
   for (std::uint64_t rest = deck; rest != 0; rest &= rest - 1)
     deal.Deck[std::countr_zero(rest) + 1] = 1;
@@ -323,12 +325,12 @@ void Game::StartDeal() {
 
   // sortSeatHand's order, read from the places: only the human's hand puts its trumps
   // first, and not in a blind deal.
-  for (int seat = 1; seat <= kSeats; ++seat) {
+  for (const Seat seat : kAllSeats) {
     auto& hand = deal.Hands[seat];
     SuitSlots& bySuit = suitSlots_[seat];
     hand = {};
     bySuit = {};
-    const bool human = seat == kHumanSeat;
+    const bool human = seat == Seat::Human;
     int slot = 0;
     const auto take = [&](std::uint64_t rest) {
       for (; rest != 0; rest &= rest - 1) {
@@ -359,12 +361,12 @@ void Game::StartDeal() {
   cardsOnTable_ = 0;
   trick.TrickCards = {};
   trick.LedSuit = Suit::None;
-  trick.winner = 0;
+  trick.winner.reset();
   deal.handsRevealed = state_.table.RevealHands;
   deal.backShown = {};
   backsShown_ = {};
-  for (int seat = 2; seat <= kSeats; ++seat) {
-    if (tableMarks_) std::fill_n(deal.backShown[seat].begin() + 1, m, !state_.table.RevealHands);
+  for (const Seat seat : kComputerSeats) {
+    if (tableMarks_) std::fill_n(deal.backShown[seat].begin(), m, !state_.table.RevealHands);
     // Slots 1..m.
     backsShown_[seat] = state_.table.RevealHands ? 0 : static_cast<SlotMask>(slotBit(m + 1) - 2);
   }
@@ -386,12 +388,12 @@ void Game::writeDealLabels() {
 // Bids come strictly in order from the mano: the next bidder is the first without a bid.
 void Game::nextBidder() {
   auto& deal = state_.deal;
-  const int mano = state_.game.Mano;
-  int bidder = mano;
+  const Seat mano = state_.game.Mano;
+  Seat bidder = mano;
   for (int i = 0; i < kSeats; ++i, bidder = nextSeat(bidder)) {
     if (deal.Bids[bidder] != -1) continue;
     deal.Bidder = bidder;
-    deal.bidOrder = ((bidder - mano) % kSeats + kSeats) % kSeats;
+    deal.bidOrder = turnsFrom(bidder, mano);
     state_.phase = Phase::Bidding;
     tell(GameEventKind::BidRequested, bidder);
     return;
@@ -406,9 +408,9 @@ void Game::endBidding() {
     return;
   }
   // Ties go to the seat that bid first.
-  const int mano = state_.game.Mano;
-  int winner = mano;
-  int seat = mano;
+  const Seat mano = state_.game.Mano;
+  Seat winner = mano;
+  Seat seat = mano;
   for (int i = 1; i < kSeats; ++i) {
     seat = nextSeat(seat);
     if (deal.Bids[seat] > deal.Bids[winner]) winner = seat;
@@ -443,7 +445,7 @@ void Game::nextTurn() {
   auto& trick = state_.trick;
   trick.TurnPosition = cardsOnTable_ + 1;
   // Turn is the leader here; 0..4 cards on the table.
-  trick.Turn = ((trick.Turn + kSeats - 1 - cardsOnTable_) & (kSeats - 1)) + 1;
+  trick.Turn = seatAfter(trick.Turn, cardsOnTable_);
   if (trick.TurnPosition == 5) {
     ResolveTrick();
     return;
@@ -458,9 +460,9 @@ void Game::nextTurn() {
 }
 
 // A computer's hand shrinks by a random back, not the one at the card's slot.
-void Game::hideOneBack(int seat) {
+void Game::hideOneBack(Seat seat) {
   SlotMask& shown = backsShown_[seat];
-  if (seat == kHumanSeat || shown == 0) return;
+  if (seat == Seat::Human || shown == 0) return;
   // Back b at bit b - 1: a draw less one is tested as it is.
   const unsigned backs = shown >> 1U;
   const int m = state_.deal.CardsThisDeal;
@@ -502,8 +504,7 @@ void Game::ResolveTrick() {
   auto& trick = state_.trick;
   // WinningPosition's, followed card by card.
   const int position = winningPosition_;
-  int winner = trick.TrickLeader - (position - 1);
-  if (winner < 1) winner += kSeats;
+  const Seat winner = seatAfter(trick.TrickLeader, position - 1);
   ++state_.deal.TricksWon[winner];
   trick.winner = winner;
   trick.lastTrickWinner = winner;
@@ -518,9 +519,9 @@ void Game::ResolveTrick() {
 
 void Game::ClearTrick() {
   auto& trick = state_.trick;
-  trick.TrickLeader = trick.winner;
-  trick.Turn = trick.winner;
-  trick.winner = 0;
+  trick.TrickLeader = *trick.winner;
+  trick.Turn = *trick.winner;
+  trick.winner.reset();
   trick.TrickCards = {};
   trick.HasPlayed = {};
   cardsOnTable_ = 0;
@@ -539,7 +540,7 @@ void Game::ScoreDeal() {
   auto& game = state_.game;
   const auto& deal = state_.deal;
   PerSeat<int> points{};
-  for (int seat = 1; seat <= kSeats; ++seat) {
+  for (const Seat seat : kAllSeats) {
     points[seat] = dealPoints(deal.Bids[seat], deal.TricksWon[seat], deal.TrumpSuit, game.options);
     state_.players.scores[seat] += points[seat];
   }
@@ -558,8 +559,7 @@ void Game::writeScoreLines(const PerSeat<int>& points) {
   const auto d = static_cast<std::size_t>(game.CurrentDeal);
   if (game.ScoreLines.size() < d + 2) game.ScoreLines.resize(d + 2);
   PerSeat<int> before{};
-  for (int seat = 1; seat <= kSeats; ++seat)
-    before[seat] = state_.players.scores[seat] - points[seat];
+  for (const Seat seat : kAllSeats) before[seat] = state_.players.scores[seat] - points[seat];
   std::string& totals = game.ScoreLines[d + 1];
   const std::string_view nextLabel =
       game.CurrentDeal == game.schedule.mintManos ? std::string_view{} : std::string_view{totals};
@@ -593,7 +593,7 @@ void Game::forgetDeal() {
   lastTrick_ = {};
 }
 
-std::optional<std::size_t> Game::undoPoint(int seat) const {
+std::optional<std::size_t> Game::undoPoint(Seat seat) const {
   if (!dealStart_ || !dealStart_->random) return std::nullopt;
   switch (state_.phase) {
     case Phase::Bidding:
@@ -633,7 +633,7 @@ void Game::replay(const LoggedInput& input) {
   }
 }
 
-bool Game::undo(int seat) {
+bool Game::undo(Seat seat) {
   if (applying_) throw std::logic_error("undo while an input was being applied");
   const std::optional<std::size_t> cut = undoPoint(seat);
   if (!cut) return false;

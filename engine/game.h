@@ -18,7 +18,7 @@ namespace vantrel {
 
 // Everything the set-up dialog decides when it is confirmed.
 struct GameSetup {
-  PerSeat<std::string> names;  // seats 1..4, trimmed
+  PerSeat<std::string> names;  // trimmed
   Schedule schedule;
   RuleOptions options;
   int mintPartida = 0;
@@ -33,9 +33,9 @@ enum class InputResult {
 
 // The last trick won in the deal, as it lay on the table.
 struct LastTrick {
-  int leader = 0;             // played the card at position 1
-  PerPosition<Card> cards{};  // in order of play
-  int winner = 0;             // 0 until a trick of the deal is won
+  Seat leader = Seat::Human;     // played the card at position 1
+  PerPosition<Card> cards{};     // in order of play
+  std::optional<Seat> winner{};  // none until a trick of the deal is won
   friend bool operator==(const LastTrick&, const LastTrick&) = default;
 };
 
@@ -64,9 +64,9 @@ class Game {
 
   // The inputs.
   InputResult advance();  // WaitingForDeal: deal; TrickComplete: clear; DealScored: go on
-  InputResult bid(int seat, int bid, Suit preferredTrump = Suit::None);
-  InputResult nameTrump(int seat, Suit suit);
-  InputResult playCard(int seat, int slot);
+  InputResult bid(Seat seat, int bid, Suit preferredTrump = Suit::None);
+  InputResult nameTrump(Seat seat, Suit suit);
+  InputResult playCard(Seat seat, int slot);
 
   // The hand of the seat to play with the legal set of its turn, found once when the
   // card is asked for; meaningful in the Playing phase only.
@@ -76,7 +76,7 @@ class Game {
   void gameMenuOpened();
   void revealGesture();
 
-  // The last trick won in this deal; none (winner 0) before the first.
+  // The last trick won in this deal; none (no winner) before the first.
   const LastTrick& lastTrick() const { return lastTrick_; }
 
   // Undo. Once enabled, the game keeps the state and a copy of the random source as they
@@ -86,15 +86,15 @@ class Game {
   // that is not yet scored; the listener hears nothing of the replay, so whoever undoes
   // redraws from the state. Off by default: the simulator has no use for it.
   void enableUndo() { undoKept_ = logging_ = true; }
-  bool canUndo(int seat = kHumanSeat) const { return undoPoint(seat).has_value(); }
-  bool undo(int seat = kHumanSeat);  // false, and nothing changes, when it cannot
+  bool canUndo(Seat seat = Seat::Human) const { return undoPoint(seat).has_value(); }
+  bool undo(Seat seat = Seat::Human);  // false, and nothing changes, when it cannot
 
   // An input as the game took it.
   struct LoggedInput {
     enum class Kind : std::uint8_t { Advance, Bid, NameTrump, PlayCard };
     Kind kind = Kind::Advance;
-    int seat = 0;
-    int value = 0;  // the bid or the slot
+    Seat seat = Seat::Human;  // of no meaning for Advance
+    int value = 0;            // the bid or the slot
     Suit suit = Suit::None;
     friend bool operator==(const LoggedInput&, const LoggedInput&) = default;
   };
@@ -117,13 +117,13 @@ class Game {
   void endBidding();
   void startPlay();
   void nextTurn();
-  void hideOneBack(int seat);
+  void hideOneBack(Seat seat);
   void ResolveTrick();
   void ClearTrick();
   void ScoreDeal();
   void writeScoreLines(const PerSeat<int>& points);
   void finishDeal();
-  void tell(GameEventKind kind, int seat = 0, int value = 0, Card card = {});
+  void tell(GameEventKind kind, std::optional<Seat> seat = {}, int value = 0, Card card = {});
   // Marks an input being applied; an input from inside one of its events throws.
   class Applying;
 
@@ -139,7 +139,7 @@ class Game {
     if (inputLogKept_) inputLog_.push_back(input);
   }
   void forgetDeal();
-  std::optional<std::size_t> undoPoint(int seat) const;
+  std::optional<std::size_t> undoPoint(Seat seat) const;
   void replay(const LoggedInput& input);
 
   GameState state_;

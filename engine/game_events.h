@@ -2,8 +2,10 @@
 // What the game tells whoever shows it. Each event follows the change it names; the
 // state already holds the new position, so a listener may as well redraw from it.
 #include <cstdint>
+#include <optional>
 
 #include "engine/cards.h"
+#include "engine/seat.h"
 
 namespace vantrel {
 
@@ -26,7 +28,7 @@ enum class GameEventKind : std::uint8_t {
 
 struct GameEvent {
   GameEventKind kind;
-  int seat = 0;
+  std::optional<Seat> seat{};
   int value = 0;
   Card card{};
 };

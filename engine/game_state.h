@@ -11,23 +11,12 @@
 #include "engine/cards.h"
 #include "engine/deal_type.h"
 #include "engine/options.h"
+#include "engine/seat.h"
 
 namespace vantrel {
 
-// Seats 1..4: 1 the human (bottom), 2 left, 3 top, 4 right. Play goes 4 after 1.
-constexpr int kSeats = 4;
-constexpr int kHumanSeat = 1;
-constexpr int kMaxCardsPerPlayer = 10;
-constexpr int nextSeat(int seat) {
-  return seat == 1 ? 4 : seat - 1;
-}
-
 template <class T>
-using PerSeat = std::array<T, kSeats + 1>;  // index 0 unused
-template <class T>
-using PerSlot = std::array<T, kMaxCardsPerPlayer + 1>;  // index 0 unused
-template <class T>
-using PerPosition = std::array<T, kSeats + 1>;  // trick positions 1..4, index 0 unused
+using PerCard = NumberedArray<T, int, kDeckSize>;  // by card number 1..40
 
 // A score sheet holds at least this many lines: header, up to 99 deals, the totals.
 constexpr int kMinScoreLines = 101;
@@ -65,7 +54,7 @@ struct Schedule {
 struct GameProgress {
   Schedule schedule;
   int CurrentDeal = 0;
-  int Mano = 0;
+  Seat Mano = Seat::Human;  // from the game's first deal
   std::vector<std::string> ScoreLines = std::vector<std::string>(kMinScoreLines);
   // The points of every scored deal by seat, in order: what the graph is drawn from.
   std::vector<PerSeat<int>> pointsByDeal;
@@ -86,19 +75,19 @@ struct DealState {
   DealType DealTypeThisDeal = DealType::Normal;
   Suit TrumpSuit = Suit::None;
   Strength TrumpStrength = 0;
-  Card turnedUpCard;        // turned up or taken from the dealer, before the type has its say
-  bool trumpShown = false;  // the trump is face up on the table
-  std::array<std::uint8_t, kDeckSize + 1> Deck{};  // 1: can still be drawn
+  Card turnedUpCard;             // turned up or taken from the dealer, before the type has its say
+  bool trumpShown = false;       // the trump is face up on the table
+  PerCard<std::uint8_t> Deck{};  // 1: can still be drawn
   PerSeat<PerSlot<Card>> Hands{};
   PerSeat<PerSlot<bool>> Played{};
   PerSeat<int> Bids{};
   PerSeat<int> TricksWon{};
   bool playBegun = false;  // the bidding, and any auction's trump, is over
   int BidTotal = 0;
-  int Bidder = 0;
+  Seat Bidder = Seat::Human;
   // The bidder's place after the mano: 0 the mano, then 3, 2 and 1, the last bidder.
   int bidOrder = 0;
-  int auctionWinner = 0;
+  std::optional<Seat> auctionWinner{};
   PerSeat<Suit> PreferredTrump{};  // persists across deals and games
   bool handsRevealed = false;      // dealt face up: RevealHands takes effect from a new deal
   // A computer seat's card backs, back 1..CardsThisDeal; one random back goes per card.
@@ -111,15 +100,15 @@ struct DealState {
 };
 
 struct TrickState {
-  int Turn = 0;
-  int TrickLeader = 0;  // leads the trick until it is cleared; then the winner does
+  Seat Turn = Seat::Human;
+  Seat TrickLeader = Seat::Human;  // leads the trick until it is cleared; then the winner does
   int TricksPlayed = 0;
   int TurnPosition = 0;  // of the seat to play in the trick, 1..4; 5 once all have played
   PerSeat<bool> HasPlayed{};
   PerPosition<Card> TrickCards{};
   Suit LedSuit = Suit::None;
-  int winner = 0;                      // of the complete trick, while it lies on the table
-  std::optional<int> lastTrickWinner;  // of the deal's last complete trick
+  std::optional<Seat> winner{};         // of the complete trick, while it lies on the table
+  std::optional<Seat> lastTrickWinner;  // of the deal's last complete trick
   friend bool operator==(const TrickState&, const TrickState&) = default;
 };
 
@@ -139,8 +128,8 @@ struct GameState {
   TrickState trick;
   TableFlags table;
 
-  // The seat whose answer the phase waits for; 0 when none does.
-  int seatToAct() const {
+  // The seat whose answer the phase waits for; none when none does.
+  std::optional<Seat> seatToAct() const {
     switch (phase) {
       case Phase::Bidding:
         return deal.Bidder;
@@ -149,7 +138,7 @@ struct GameState {
       case Phase::Playing:
         return trick.Turn;
       default:
-        return 0;
+        return std::nullopt;
     }
   }
   friend bool operator==(const GameState&, const GameState&) = default;

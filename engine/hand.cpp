@@ -60,10 +60,10 @@ void sortHand(PerSlot<Card>& hand, PerSlot<int>* images, int count,
   }
 }
 
-void sortSeatHand(DealState& deal, int seat) {
-  const bool human = seat == kHumanSeat;
+void sortSeatHand(DealState& deal, Seat seat) {
+  const bool human = seat == Seat::Human;
   const bool group = human && deal.DealTypeThisDeal != DealType::Ciega;
-  sortHand(deal.Hands[static_cast<std::size_t>(seat)], nullptr, deal.CardsThisDeal,
+  sortHand(deal.Hands[seat], nullptr, deal.CardsThisDeal,
            group ? std::optional<Suit>(deal.TrumpSuit) : std::nullopt);
 }
 

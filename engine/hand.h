@@ -13,6 +13,6 @@ void sortHand(PerSlot<Card>& hand, PerSlot<int>* images, int count,
               std::optional<Suit> trumpsFirst);
 // The sort of the deal for one seat: only the human's hand groups its trumps, and not
 // in a blind deal, where the order would give the hidden trump away.
-void sortSeatHand(DealState& deal, int seat);
+void sortSeatHand(DealState& deal, Seat seat);
 
 }  // namespace vantrel

@@ -7,7 +7,7 @@ NextStep nextStep(const GameState& state, const PerSeat<bool>& hasPlayer) {
     case Phase::Bidding:
     case Phase::NamingTrump:
     case Phase::Playing: {
-      const int seat = state.seatToAct();
+      const Seat seat = *state.seatToAct();
       return {hasPlayer[seat] ? StepKind::AskSeat : StepKind::WaitForHuman, seat};
     }
     case Phase::TrickComplete:

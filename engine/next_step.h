@@ -16,7 +16,7 @@ enum class StepKind {
 
 struct NextStep {
   StepKind kind = StepKind::Nothing;
-  int seat = 0;  // the seat to ask or to wait for; 0 when no seat is meant
+  std::optional<Seat> seat{};  // the seat to ask or to wait for
   friend bool operator==(const NextStep&, const NextStep&) = default;
 };
 

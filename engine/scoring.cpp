@@ -35,14 +35,13 @@ std::string scoreColumn(std::string_view text) {
 
 std::string headerLine(const PerSeat<std::string>& names) {
   std::string line(kLabelWidth, ' ');
-  for (int seat = 1; seat <= kSeats; ++seat)
-    line += scoreColumn(trimRight(names[static_cast<std::size_t>(seat)]));
+  for (const Seat seat : kAllSeats) line += scoreColumn(trimRight(names[seat]));
   return line;
 }
 
 std::string firstDealLine(std::string_view label) {
   std::string line(label);
-  for (int seat = 1; seat <= kSeats; ++seat) line += scoreColumn("0");
+  for (int column = 0; column < kSeats; ++column) line += scoreColumn("0");
   return line;
 }
 
@@ -89,7 +88,7 @@ void writeDealLines(std::string& entryLine, std::string& totalsLine, std::string
     const std::size_t spaces = size < kColumn ? kColumn - size : 1;
     return std::fill_n(end, spaces, ' ');
   };
-  for (int seat = 1; seat <= kSeats; ++seat) {
+  for (const Seat seat : kAllSeats) {
     // The points with their sign, "+" for a gain.
     std::array<char, 12> change{'+'};
     char* changeEnd = std::to_chars(change.data() + (points[seat] > 0 ? 1 : 0),
@@ -109,10 +108,8 @@ void writeDealLines(std::string& entryLine, std::string& totalsLine, std::string
 std::string rankingText(const PerSeat<std::string>& names, const PerSeat<int>& scores) {
   std::array<int, 4> score{};
   std::array<std::string, 4> name;
-  for (std::size_t i = 0; i < 4; ++i) {
-    score[i] = scores[i + 1];
-    name[i] = names[i + 1];
-  }
+  std::copy(scores.begin(), scores.end(), score.begin());
+  std::copy(names.begin(), names.end(), name.begin());
   for (std::size_t j = 0; j < 3; ++j) {
     for (std::size_t k = j + 1; k < 4; ++k) {
       if (score[j] < score[k]) {
@@ -146,7 +143,7 @@ TotalsRange totalsRange(const GameProgress& game) {
   TotalsRange range;
   PerSeat<int> totals{};
   for (const PerSeat<int>& points : game.pointsByDeal) {
-    for (int seat = 1; seat <= kSeats; ++seat) {
+    for (const Seat seat : kAllSeats) {
       totals[seat] += points[seat];
       range.highest = std::max(range.highest, totals[seat]);
       range.lowest = std::min(range.lowest, totals[seat]);

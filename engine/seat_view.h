@@ -11,12 +11,12 @@ namespace vantrel {
 
 class SeatView {
  public:
-  SeatView(const GameState& state, int seat) : state_(state), seat_(seat) {}
+  SeatView(const GameState& state, Seat seat) : state_(state), seat_(seat) {}
   // With the hand and legal set the game found for this seat's turn, handed on as they are.
-  SeatView(const GameState& state, int seat, const HandSlots& turnSlots)
+  SeatView(const GameState& state, Seat seat, const HandSlots& turnSlots)
       : state_(state), seat_(seat), turnSlots_(&turnSlots) {}
 
-  int seat() const { return seat_; }
+  Seat seat() const { return seat_; }
 
   // The seat's own cards, slots 1..cards().
   int cards() const { return state_.deal.CardsThisDeal; }
@@ -28,14 +28,14 @@ class SeatView {
   Suit trumpSuit() const { return state_.deal.TrumpSuit; }
   int bidOrder() const { return state_.deal.bidOrder; }  // 1: the last bidder
   int bidTotal() const { return state_.deal.BidTotal; }
-  int bid(int seat) const { return state_.deal.Bids[seat]; }  // -1 until made
-  int tricksWon(int seat) const { return state_.deal.TricksWon[seat]; }
+  int bid(Seat seat) const { return state_.deal.Bids[seat]; }  // -1 until made
+  int tricksWon(Seat seat) const { return state_.deal.TricksWon[seat]; }
   Suit preferredTrump() const { return state_.deal.PreferredTrump[seat_]; }
   LegalBids legalBids() const { return vantrel::legalBids(state_); }
 
   // What lies open or has been played in the open: any seat may know it.
   int dealNumber() const { return state_.game.CurrentDeal; }
-  int mano() const { return state_.game.Mano; }
+  Seat mano() const { return state_.game.Mano; }
   const RuleOptions& options() const { return state_.game.options; }
   // The trump card the table shows; none while it is hidden or the deal has none yet.
   std::optional<Card> shownTrump() const {
@@ -43,9 +43,9 @@ class SeatView {
     return Card{state_.deal.TrumpSuit, state_.deal.TrumpStrength};
   }
   int tricksPlayed() const { return state_.trick.TricksPlayed; }
-  int trickLeader() const { return state_.trick.TrickLeader; }
+  Seat trickLeader() const { return state_.trick.TrickLeader; }
   // The card `seat` played in trick `number` (from 1); none when it has not played there.
-  Card cardInTrick(int number, int seat) const { return state_.deal.cardsByTrick[number][seat]; }
+  Card cardInTrick(int number, Seat seat) const { return state_.deal.cardsByTrick[number][seat]; }
 
   // The trick.
   int trickPosition() const { return state_.trick.TurnPosition; }  // 1: the seat leads
@@ -55,7 +55,7 @@ class SeatView {
 
  private:
   const GameState& state_;
-  int seat_;
+  Seat seat_;
   const HandSlots* turnSlots_ = nullptr;
 };
 

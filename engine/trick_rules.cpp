@@ -40,7 +40,7 @@ HandAnalysis AnalyseHand(const PerSlot<Card>& hand, const PerSlot<bool>& played,
   return a;
 }
 
-HandAnalysis AnalyseHand(const GameState& state, int seat) {
+HandAnalysis AnalyseHand(const GameState& state, Seat seat) {
   return AnalyseHand(state.deal.Hands[seat], state.deal.Played[seat], state.deal.CardsThisDeal,
                      state.deal.TrumpSuit, state.trick.LedSuit);
 }
@@ -119,7 +119,7 @@ HandSlots handSlots(const SuitSlots& bySuit, const PerSlot<Card>& hand, const Tr
   return h;
 }
 
-HandSlots handSlots(const GameState& state, int seat) {
+HandSlots handSlots(const GameState& state, Seat seat) {
   const auto& hand = state.deal.Hands[seat];
   const auto& played = state.deal.Played[seat];
   SuitSlots bySuit{};
@@ -129,17 +129,17 @@ HandSlots handSlots(const GameState& state, int seat) {
   return handSlots(bySuit, hand, trickViewOf(state));
 }
 
-bool IsLegalPlay(const GameState& state, int seat, int slot) {
+bool IsLegalPlay(const GameState& state, Seat seat, int slot) {
   if (slot < 1 || slot > state.deal.CardsThisDeal || state.deal.Played[seat][slot]) return false;
   if (state.trick.TurnPosition == 1) return true;  // a lead needs no analysis
   return (handSlots(state, seat).legal & slotBit(slot)) != 0;
 }
 
-Legality legalityOf(const GameState& state, int seat, int slot) {
+Legality legalityOf(const GameState& state, Seat seat, int slot) {
   return legalityOf(trickViewOf(state), AnalyseHand(state, seat), state.deal.Hands[seat][slot]);
 }
 
-PerSlot<bool> legalCards(const GameState& state, int seat) {
+PerSlot<bool> legalCards(const GameState& state, Seat seat) {
   PerSlot<bool> legal{};
   const SlotMask mask = handSlots(state, seat).legal;
   for (int slot = 1; slot <= state.deal.CardsThisDeal; ++slot) {

@@ -18,7 +18,7 @@ struct HandAnalysis {
 HandAnalysis AnalyseHand(const PerSlot<Card>& hand, const PerSlot<bool>& played, int cards,
                          Suit trump, Suit led);
 // The analysis of `seat` in the deal as it stands.
-HandAnalysis AnalyseHand(const GameState& state, int seat);
+HandAnalysis AnalyseHand(const GameState& state, Seat seat);
 
 // The trick at the moment a card is asked for, as the rules need it: the card that wins
 // so far (none when leading) and where the next card goes.
@@ -70,19 +70,19 @@ struct HandSlots {
   SlotMask trumps = 0;  // of the trump suit
   SlotMask legal = 0;   // may be played now
 };
-HandSlots handSlots(const GameState& state, int seat);
+HandSlots handSlots(const GameState& state, Seat seat);
 // The same from the unplayed slots of each suit (indexed by toInt(suit), 0 for no suit).
 using SuitSlots = std::array<SlotMask, 5>;
 HandSlots handSlots(const SuitSlots& bySuit, const PerSlot<Card>& hand, const TrickView& trick);
 
 // May slot `slot` of `seat`'s hand be played now? False for a played or empty slot.
-bool IsLegalPlay(const GameState& state, int seat, int slot);
+bool IsLegalPlay(const GameState& state, Seat seat, int slot);
 // The verdict on slot `slot` of `seat`'s hand in the trick as it stands, by the rule
 // above; for an unplayed slot, a refusal exactly when IsLegalPlay says no.
-Legality legalityOf(const GameState& state, int seat, int slot);
+Legality legalityOf(const GameState& state, Seat seat, int slot);
 
 // Every slot of `seat`'s hand that may be played now: the legal set of the turn.
-PerSlot<bool> legalCards(const GameState& state, int seat);
+PerSlot<bool> legalCards(const GameState& state, Seat seat);
 
 // The winning position 1..4 of a complete trick, by the same rule as WouldWinTrick.
 int WinningPosition(const PerPosition<Card>& trick, Suit trumpSuit);

@@ -9,15 +9,17 @@ namespace vantrel {
 
 void answerTurn(Game& game, SeatPlayer& player) {
   const GameState& state = game.state();
-  const int seat = state.seatToAct();
-  if (seat == 0) return;
+  const std::optional<Seat> toAct = state.seatToAct();
+  if (!toAct) return;
+  const Seat seat = *toAct;
   const SeatView view = state.phase == Phase::Playing ? SeatView(state, seat, game.turnSlots())
                                                       : SeatView(state, seat);
   switch (state.phase) {
     case Phase::Bidding: {
       const BidChoice choice = player.bid(view);
       if (game.bid(seat, choice.bid, choice.preferredTrump) != InputResult::Applied) {
-        throw std::logic_error("seat " + std::to_string(seat) + " made a bid the rules forbid");
+        throw std::logic_error("seat " + std::to_string(seatNumber(seat)) +
+                               " made a bid the rules forbid");
       }
       break;
     }
@@ -28,7 +30,8 @@ void answerTurn(Game& game, SeatPlayer& player) {
       break;
     case Phase::Playing:
       if (game.playCard(seat, player.chooseCard(view)) != InputResult::Applied) {
-        throw std::logic_error("seat " + std::to_string(seat) + " chose a card it may not play");
+        throw std::logic_error("seat " + std::to_string(seatNumber(seat)) +
+                               " chose a card it may not play");
       }
       break;
     default:
@@ -38,12 +41,12 @@ void answerTurn(Game& game, SeatPlayer& player) {
 
 void runUntilInput(Game& game, const PerSeat<SeatPlayer*>& players) {
   PerSeat<bool> hasPlayer{};
-  for (int seat = 1; seat <= kSeats; ++seat) hasPlayer[seat] = players[seat] != nullptr;
+  for (const Seat seat : kAllSeats) hasPlayer[seat] = players[seat] != nullptr;
   for (;;) {
     const NextStep next = nextStep(game.state(), hasPlayer);
     switch (next.kind) {
       case StepKind::AskSeat:
-        answerTurn(game, *players[next.seat]);
+        answerTurn(game, *players[*next.seat]);
         break;
       case StepKind::Advance:
       case StepKind::PauseThenAdvance:  // nothing waits here: the trick clears at once

@@ -13,20 +13,20 @@ void DealRecorder::onGameEvent(const GameEvent& event) {
       break;
     case GameEventKind::BidMade:
       if (record_.bidCount < kSeats) {
-        record_.bids[static_cast<std::size_t>(record_.bidCount++)] = {event.seat, event.value};
+        record_.bids[static_cast<std::size_t>(record_.bidCount++)] = {*event.seat, event.value};
       }
       break;
     case GameEventKind::TrumpNamed:
-      record_.auction = SeatMove{event.seat, toInt(event.card.suit)};
+      record_.auction = SeatMove{*event.seat, toInt(event.card.suit)};
       break;
     case GameEventKind::CardPlayed:
       if (record_.playCount < static_cast<int>(record_.plays.size())) {
-        record_.plays[static_cast<std::size_t>(record_.playCount++)] = {event.seat, event.value};
+        record_.plays[static_cast<std::size_t>(record_.playCount++)] = {*event.seat, event.value};
       }
       break;
     case GameEventKind::TrickWon:
       if (record_.trickCount < kMaxCardsPerPlayer) {
-        record_.trickWinners[static_cast<std::size_t>(record_.trickCount++)] = event.seat;
+        record_.trickWinners[static_cast<std::size_t>(record_.trickCount++)] = *event.seat;
       }
       break;
     case GameEventKind::GameOver:

@@ -11,7 +11,7 @@
 namespace vantrel::headless {
 
 struct SeatMove {
-  int seat = 0;
+  Seat seat = Seat::Human;
   int value = 0;  // a bid, a hand slot or a suit
 };
 
@@ -23,7 +23,7 @@ struct DealRecord {
   std::optional<SeatMove> auction;  // winner, named suit
   std::array<SeatMove, kSeats * kMaxCardsPerPlayer> plays{};
   int playCount = 0;
-  std::array<int, kMaxCardsPerPlayer> trickWinners{};
+  std::array<Seat, kMaxCardsPerPlayer> trickWinners{};
   int trickCount = 0;
 
   void clear() { *this = DealRecord{}; }

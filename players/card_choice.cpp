@@ -61,7 +61,7 @@ int pickAmong(const SeatView& view, SlotMask slots, PickMode mode) {
 }  // namespace
 
 int ChooseCard(const SeatView& view) {
-  const int seat = view.seat();
+  const Seat seat = view.seat();
   const int bid = view.bid(seat);
   const int won = view.tricksWon(seat);
   const bool needsTricks = won < bid;

@@ -121,7 +121,7 @@ void longHandAsesAndTreses(const SeatView& view, BidEstimate& e) {
 }
 
 void longHandAuction(const SeatView& view, BidEstimate& e) {
-  PerSeat<int> highCardsBySuit{};  // indexed by suit 1..4
+  NumberedArray<int, int, 4> highCardsBySuit{};  // by suit 1..4
   for (int slot = 1; slot <= view.cards(); ++slot) {
     const Card c = view.card(slot);
     if (c.strength >= kRey) {
@@ -136,7 +136,7 @@ void longHandAuction(const SeatView& view, BidEstimate& e) {
   e.PreferredTrump = suitFromInt(best);
 
   int highestBid = 0;  // a seat that has not bid (-1) shows nothing, which counts as 0
-  for (int s = 1; s <= kSeats; ++s) highestBid = std::max(highestBid, view.bid(s));
+  for (const Seat s : kAllSeats) highestBid = std::max(highestBid, view.bid(s));
   if (highestBid == e.SureTricks) ++e.SureTricks;
 }
 

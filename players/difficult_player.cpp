@@ -73,15 +73,10 @@ class Draw {
   std::uint64_t state_;
 };
 
-int seatAfter(int seat, int steps) {
-  for (int i = 0; i < steps; ++i) seat = nextSeat(seat);
-  return seat;
-}
-
 // How many seats after the mano `seat` bids: the bidding order is 0 for the mano,
 // then 3, 2 and 1 for the last.
-int bidOrderOf(int seat, int mano) {
-  return ((seat - mano) % kSeats + kSeats) % kSeats;
+int bidOrderOf(Seat seat, Seat mano) {
+  return turnsFrom(seat, mano);
 }
 
 // What a card that did not take the trick says about the hand it came from: the rules
@@ -158,9 +153,9 @@ void learnFromStrategy(const TrickView& trick, Card card, bool needsTricks, bool
 
 // What the seat knows of where the cards it cannot see may be.
 struct Knowledge {
-  int me = 0;
+  Seat me = Seat::Human;
   int m = 0;
-  int dealer = 0;
+  Seat dealer = Seat::Human;
   Suit biddingTrump = Suit::None;  // what the others bid with; None while it is hidden
   bool trumpHidden = false;        // a blind deal's bidding
   bool turnedUpFromDeck = false;
@@ -169,9 +164,9 @@ struct Knowledge {
   PerSeat<CardSet> cannotHold{};  // proven by the rules
   PerSeat<CardSet> unlikely{};    // shown by the rule strategy, for a seat that follows it
   PerSeat<CardSet> playedBy{};
-  int pinnedSeat = 0;  // the dealer, holding the turned-up card the table shows
+  std::optional<Seat> pinnedSeat;  // the dealer, holding the turned-up card the table shows
   Card pinned;
-  std::array<int, 3> others{};  // the most constrained first
+  std::array<Seat, kSeats - 1> others{};  // the most constrained first
   bool consistent = true;
 };
 
@@ -179,7 +174,7 @@ Knowledge knowledgeOf(const SeatSnapshot& s, bool strategy) {
   Knowledge k;
   k.me = s.seat;
   k.m = s.cards;
-  k.dealer = s.mano % kSeats + 1;
+  k.dealer = seatAfter(s.mano, kSeats - 1);  // deals before the mano
   const bool twos = s.options.usarDoses;
   k.turnedUpFromDeck = (twos && k.m == 9) || k.m < 9;
   k.trumpHidden = s.type == DealType::Ciega && !s.shownTrump;
@@ -194,7 +189,7 @@ Knowledge knowledgeOf(const SeatSnapshot& s, bool strategy) {
   CardSet known = 0;
   for (int slot = 1; slot <= k.m; ++slot) known |= bitOf(s.hand[slot]);
   for (int trick = 1; trick <= k.m; ++trick) {
-    for (int seat = 1; seat <= kSeats; ++seat) {
+    for (const Seat seat : kAllSeats) {
       const Card c = s.cardsByTrick[trick][seat];
       if (c.suit == Suit::None) continue;
       known |= bitOf(c);
@@ -219,12 +214,12 @@ Knowledge knowledgeOf(const SeatSnapshot& s, bool strategy) {
   // The tricks so far, from the mano's lead on.
   const Suit trump = s.trump;
   PerSeat<int> won{};
-  PerSeat<bool> followsStrategy{false, true, true, true, true};
-  int leader = s.mano;
+  PerSeat<bool> followsStrategy{true, true, true, true};
+  Seat leader = s.mano;
   for (int trick = 1; trick <= std::min(s.tricksPlayed + 1, k.m); ++trick) {
     TrickView view{Card{}, 1, Suit::None, trump, s.options.falloTriunfo};
     PerPosition<Card> cards{};
-    int seat = leader;
+    Seat seat = leader;
     int position = 1;
     for (; position <= kSeats; ++position, seat = nextSeat(seat)) {
       const Card c = s.cardsByTrick[trick][seat];
@@ -249,25 +244,25 @@ Knowledge knowledgeOf(const SeatSnapshot& s, bool strategy) {
     leader = seatAfter(leader, WinningPosition(cards, trump) - 1);
     ++won[leader];
   }
-  for (int seat = 1; seat <= kSeats; ++seat) {
+  for (const Seat seat : kAllSeats) {
     if (!followsStrategy[seat]) k.unlikely[seat] = 0;
     k.unlikely[seat] &= ~k.cannotHold[seat];
   }
 
   int total = 0;
-  int n = 0;
-  for (int seat = 1; seat <= kSeats; ++seat) {
+  auto other = k.others.begin();
+  for (const Seat seat : kAllSeats) {
     if (seat == k.me) continue;
     k.need[seat] = k.m - std::popcount(k.playedBy[seat]) - (seat == k.pinnedSeat ? 1 : 0);
     total += k.need[seat];
-    k.others[static_cast<std::size_t>(n++)] = seat;
+    *other++ = seat;
   }
   k.consistent = total <= std::popcount(k.pool);
-  const auto slack = [&](int seat) {
+  const auto slack = [&](Seat seat) {
     return std::popcount(k.pool & ~k.cannotHold[seat] & ~k.unlikely[seat]) - k.need[seat];
   };
   std::stable_sort(k.others.begin(), k.others.end(),
-                   [&](int a, int b) { return slack(a) < slack(b); });
+                   [&](Seat a, Seat b) { return slack(a) < slack(b); });
   return k;
 }
 
@@ -282,7 +277,7 @@ struct Hands {
 bool dealPool(const Knowledge& k, Draw& draw, int constraints, Hands& out) {
   CardSet left = k.pool;
   std::array<int, kDeckSize> places{};
-  for (const int seat : k.others) {
+  for (const Seat seat : k.others) {
     CardSet allowed = left;
     if (constraints >= 1) allowed &= ~k.cannotHold[seat];
     if (constraints >= 2) allowed &= ~k.unlikely[seat];
@@ -324,8 +319,7 @@ class Search {
       g->deal.DealTypeThisDeal = s.type;
     }
     bidding_.phase = Phase::Bidding;
-    for (int i = 0; i < kSeats; ++i)
-      biddingOrder_[static_cast<std::size_t>(i)] = seatAfter(s.mano, i);
+    biddingOrder_ = seatsFrom(s.mano);
   }
 
   bool usable() const { return k_.consistent; }
@@ -343,7 +337,7 @@ class Search {
       Hands hands;
       if (!dealt(hands, draw)) return false;
       const Suit trump = dealtTrump(hands, draw);
-      for (const int seat : k_.others) preferred_[seat] = suitFromInt(draw.below(4) + 1);
+      for (const Seat seat : k_.others) preferred_[seat] = suitFromInt(draw.below(4) + 1);
       buildWorld(hands, trump);
       const int misses = inferring ? bidMisses(trump, best) : 0;
       if (misses < best) {
@@ -424,7 +418,7 @@ class Search {
   }
 
   bool anyBidToCheck() const {
-    for (const int seat : k_.others) {
+    for (const Seat seat : k_.others) {
       if (s_.bids[seat] >= 0) return true;
     }
     return false;
@@ -450,7 +444,7 @@ class Search {
   void buildWorld(const Hands& hands, Suit dealtTrump) {
     DealState& deal = world_.deal;
     deal.TrumpSuit = dealtTrump;
-    for (const int seat : k_.others) {
+    for (const Seat seat : k_.others) {
       const CardSet all = hands.unplayed[seat] | k_.playedBy[seat];
       int slot = 0;
       for (CardSet rest = all; rest != 0; rest &= rest - 1) {
@@ -475,7 +469,7 @@ class Search {
     trick.Turn = s_.seat;
     if (s_.ask == SeatSnapshot::Ask::Card) {
       deal.TrumpSuit = s_.trump;
-      int seat = s_.trickLeader;
+      Seat seat = s_.trickLeader;
       for (int position = 1; position < s_.turnPosition; ++position, seat = nextSeat(seat)) {
         trick.TrickCards[position] = s_.cardsByTrick[s_.tricksPlayed + 1][seat];
       }
@@ -489,13 +483,13 @@ class Search {
     DealState& deal = bidding_.deal;
     deal.TrumpSuit = trump;
     int misses = 0;
-    for (const int seat : k_.others) {
+    for (const Seat seat : k_.others) {
       if (s_.bids[seat] < 0) continue;
       deal.Hands[seat] = world_.deal.Hands[seat];
       deal.Played[seat] = {};
       deal.Bids.fill(-1);
       deal.BidTotal = 0;
-      for (const int before : biddingOrder_) {
+      for (const Seat before : biddingOrder_) {
         if (before == seat) break;
         deal.Bids[before] = s_.bids[before];
         deal.BidTotal += s_.bids[before];
@@ -507,14 +501,14 @@ class Search {
     return misses;
   }
 
-  // The rest of the bidding after the seat's `bid`; the auction's winner, 0 without one.
-  int bidRound(int bid) {
+  // The rest of the bidding after the seat's `bid`; the auction's winner, none without one.
+  std::optional<Seat> bidRound(int bid) {
     DealState& deal = scratch_.deal;
     deal.Bids[s_.seat] = bid;
     deal.BidTotal += bid;
     PerSeat<Suit> named = preferred_;
     bool after = false;
-    for (const int seat : biddingOrder_) {
+    for (const Seat seat : biddingOrder_) {
       if (seat == s_.seat) {
         after = true;
         continue;
@@ -527,9 +521,9 @@ class Search {
       deal.BidTotal += choice.bid;
       if (choice.preferredTrump != Suit::None) named[seat] = choice.preferredTrump;
     }
-    if (s_.type != DealType::Subastada) return 0;
-    int winner = s_.mano;
-    int seat = s_.mano;
+    if (s_.type != DealType::Subastada) return std::nullopt;
+    Seat winner = s_.mano;
+    Seat seat = s_.mano;
     for (int i = 1; i < kSeats; ++i) {
       seat = nextSeat(seat);
       if (deal.Bids[seat] > deal.Bids[winner]) winner = seat;
@@ -564,7 +558,7 @@ class Search {
   // legal set of a turn is found as the game finds it.
   void followTrick() {
     const DealState& deal = scratch_.deal;
-    for (int seat = 1; seat <= kSeats; ++seat) {
+    for (const Seat seat : kAllSeats) {
       suits_[seat] = {};
       for (int slot = 1; slot <= k_.m; ++slot) {
         if (!deal.Played[seat][slot])
@@ -584,7 +578,7 @@ class Search {
                      scratch_.deal.TrumpSuit, s_.options.falloTriunfo};
   }
 
-  void playCard(int seat, int slot) {
+  void playCard(Seat seat, int slot) {
     DealState& deal = scratch_.deal;
     TrickState& trick = scratch_.trick;
     const Card card = deal.Hands[seat][slot];
@@ -599,7 +593,7 @@ class Search {
       trick.Turn = nextSeat(seat);
       return;
     }
-    const int winner =
+    const Seat winner =
         seatAfter(trick.TrickLeader, WinningPosition(trick.TrickCards, deal.TrumpSuit) - 1);
     ++deal.TricksWon[winner];
     ++trick.TricksPlayed;
@@ -613,7 +607,7 @@ class Search {
   // The rest of the deal with the rule strategy in every seat.
   void playOut() {
     while (scratch_.trick.TricksPlayed < k_.m) {
-      const int seat = scratch_.trick.Turn;
+      const Seat seat = scratch_.trick.Turn;
       const HandSlots hand = handSlots(suits_[seat], scratch_.deal.Hands[seat], trickNow());
       playCard(seat, ChooseCard(SeatView(scratch_, seat, hand)));
     }
@@ -625,7 +619,7 @@ class Search {
   GameState world_;
   GameState scratch_;
   GameState bidding_;
-  std::array<int, kSeats> biddingOrder_{};
+  std::array<Seat, kSeats> biddingOrder_{};
   PerSeat<Suit> preferred_{};
   int tolerance_ = 0;
   int constraints_ = 2;
@@ -676,20 +670,19 @@ SeatSnapshot snapshotOf(const SeatView& view, SeatSnapshot::Ask ask) {
     s.hand[slot] = view.card(slot);
     s.played[slot] = view.played(slot);
   }
-  for (int seat = 1; seat <= kSeats; ++seat) {
+  for (const Seat seat : kAllSeats) {
     s.bids[seat] = view.bid(seat);
     s.tricksWon[seat] = view.tricksWon(seat);
   }
   for (int trick = 1; trick <= s.cards; ++trick) {
-    for (int seat = 1; seat <= kSeats; ++seat)
-      s.cardsByTrick[trick][seat] = view.cardInTrick(trick, seat);
+    for (const Seat seat : kAllSeats) s.cardsByTrick[trick][seat] = view.cardInTrick(trick, seat);
   }
   if (ask == SeatSnapshot::Ask::Bid) s.legalBids = view.legalBids();
   if (ask == SeatSnapshot::Ask::Card) s.legalCards = view.handMasks().legal;
   return s;
 }
 
-bool mayHold(const SeatSnapshot& snapshot, int seat, Card card) {
+bool mayHold(const SeatSnapshot& snapshot, Seat seat, Card card) {
   const Knowledge k = knowledgeOf(snapshot, false);
   if (seat == k.pinnedSeat && card == k.pinned) return true;
   return (k.pool & ~k.cannotHold[seat] & bitOf(card)) != 0;
@@ -699,8 +692,7 @@ std::uint64_t decisionSeed(std::uint64_t gameSeed, const SeatSnapshot& s) {
   int step = 0;
   if (s.ask == SeatSnapshot::Ask::Trump) step = 1;
   if (s.ask == SeatSnapshot::Ask::Card) {
-    step = 2 +
-           static_cast<int>(std::count(s.played.begin() + 1, s.played.begin() + 1 + s.cards, true));
+    step = 2 + static_cast<int>(std::count(s.played.begin(), s.played.begin() + s.cards, true));
   }
   std::uint64_t h = splitmix(gameSeed);
   h = splitmix(h ^ static_cast<std::uint64_t>(s.dealNumber));

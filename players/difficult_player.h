@@ -22,14 +22,14 @@ namespace vantrel {
 struct SeatSnapshot {
   enum class Ask : std::uint8_t { Bid, Trump, Card };
   Ask ask = Ask::Card;
-  int seat = 0;
+  Seat seat = Seat::Human;
   int cards = 0;
   int dealNumber = 0;
-  int mano = 0;
+  Seat mano = Seat::Human;
   int turnPosition = 0;  // in the trick: 1 leads
   int bidTotal = 0;
   int tricksPlayed = 0;
-  int trickLeader = 0;
+  Seat trickLeader = Seat::Human;
   DealType type = DealType::Normal;
   Suit trump = Suit::None;  // none while hidden or not yet named
   std::optional<Card> shownTrump;
@@ -48,7 +48,7 @@ SeatSnapshot snapshotOf(const SeatView& view, SeatSnapshot::Ask ask);
 // Whether `seat`, another than the snapshot's, may hold `card` by what the table has
 // shown: the cards seen, the suits it did not follow, the tricks it did not beat when the
 // rules would have made it, the turned-up card in the dealer's hand.
-bool mayHold(const SeatSnapshot& snapshot, int seat, Card card);
+bool mayHold(const SeatSnapshot& snapshot, Seat seat, Card card);
 
 // Measured against the rule table: more worlds than these add little, and a bid's worlds
 // are the dearer (a playout per bid on offer) but the fewer decisions.

@@ -7,10 +7,10 @@
 
 namespace vantrel {
 
-GameState seenBy(const GameState& state, int seat) {
+GameState seenBy(const GameState& state, Seat seat) {
   GameState seen = state;
   DealState& deal = seen.deal;
-  for (int other = 1; other <= kSeats; ++other) {
+  for (const Seat other : kAllSeats) {
     if (other == seat) continue;
     deal.Hands[other] = {};
     deal.Played[other] = {};
@@ -30,13 +30,13 @@ GameState seenBy(const GameState& state, int seat) {
   return seen;
 }
 
-std::optional<int> hintBid(const GameState& state, int seat) {
+std::optional<int> hintBid(const GameState& state, Seat seat) {
   if (state.phase != Phase::Bidding || state.seatToAct() != seat) return std::nullopt;
   const GameState seen = seenBy(state, seat);
   return ComputerBid(SeatView(seen, seat)).bid;
 }
 
-std::optional<int> hintCard(const GameState& state, int seat) {
+std::optional<int> hintCard(const GameState& state, Seat seat) {
   if (state.phase != Phase::Playing || state.seatToAct() != seat) return std::nullopt;
   const GameState seen = seenBy(state, seat);
   const int slot = ChooseCard(SeatView(seen, seat));
@@ -44,13 +44,13 @@ std::optional<int> hintCard(const GameState& state, int seat) {
   return slot;
 }
 
-std::optional<int> hintBestBid(const GameState& state, int seat, std::uint64_t gameSeed) {
+std::optional<int> hintBestBid(const GameState& state, Seat seat, std::uint64_t gameSeed) {
   if (state.phase != Phase::Bidding || state.seatToAct() != seat) return std::nullopt;
   const GameState seen = seenBy(state, seat);
   return DifficultPlayer(gameSeed).bid(SeatView(seen, seat)).bid;
 }
 
-std::optional<int> hintBestCard(const GameState& state, int seat, std::uint64_t gameSeed) {
+std::optional<int> hintBestCard(const GameState& state, Seat seat, std::uint64_t gameSeed) {
   if (state.phase != Phase::Playing || state.seatToAct() != seat) return std::nullopt;
   const GameState seen = seenBy(state, seat);
   const int slot = DifficultPlayer(gameSeed).chooseCard(SeatView(seen, seat));

@@ -12,16 +12,16 @@
 namespace vantrel {
 
 // The game as `seat` sees it: its own hand and what lies open on the table.
-GameState seenBy(const GameState& state, int seat);
+GameState seenBy(const GameState& state, Seat seat);
 
 // The bid the strategy would make for `seat`; none unless `seat` is to bid.
-std::optional<int> hintBid(const GameState& state, int seat);
+std::optional<int> hintBid(const GameState& state, Seat seat);
 // The hand slot the strategy would play for `seat`; none unless `seat` is to play.
-std::optional<int> hintCard(const GameState& state, int seat);
+std::optional<int> hintCard(const GameState& state, Seat seat);
 
 // The same from the "Difícil" player, which sees no more than the strategy does. Its
 // search draws from `gameSeed`, the game's, so the advice is the same each time asked.
-std::optional<int> hintBestBid(const GameState& state, int seat, std::uint64_t gameSeed);
-std::optional<int> hintBestCard(const GameState& state, int seat, std::uint64_t gameSeed);
+std::optional<int> hintBestBid(const GameState& state, Seat seat, std::uint64_t gameSeed);
+std::optional<int> hintBestCard(const GameState& state, Seat seat, std::uint64_t gameSeed);
 
 }  // namespace vantrel

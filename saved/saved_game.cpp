@@ -196,6 +196,11 @@ std::optional<std::string_view> valueOf(std::optional<std::string_view> line,
   return line->substr(key.size() + 1);
 }
 
+std::optional<Seat> seatOfWord(std::string_view word) {
+  const auto number = numberOf(word, 1, kSeats);
+  return number ? seatOfNumber(*number) : std::nullopt;
+}
+
 std::optional<Game::LoggedInput> inputOf(std::string_view line) {
   using Kind = Game::LoggedInput::Kind;
   if (line == "sigue") return Game::LoggedInput{Kind::Advance};
@@ -205,7 +210,7 @@ std::optional<Game::LoggedInput> inputOf(std::string_view line) {
   if (verb == "apuesta") {
     const auto w = wordsOf<3>(rest);
     if (!w) return std::nullopt;
-    const auto seat = numberOf((*w)[0], 1, kSeats);
+    const auto seat = seatOfWord((*w)[0]);
     const auto bid = numberOf((*w)[1], 0, kMaxCardsPerPlayer);
     const auto suit = suitOfLetter((*w)[2]);
     if (!seat || !bid || !suit) return std::nullopt;
@@ -214,7 +219,7 @@ std::optional<Game::LoggedInput> inputOf(std::string_view line) {
   if (verb == "triunfo") {
     const auto w = wordsOf<2>(rest);
     if (!w) return std::nullopt;
-    const auto seat = numberOf((*w)[0], 1, kSeats);
+    const auto seat = seatOfWord((*w)[0]);
     const auto suit = suitOfLetter((*w)[1]);
     if (!seat || !suit || *suit == Suit::None) return std::nullopt;
     return Game::LoggedInput{Kind::NameTrump, *seat, 0, *suit};
@@ -222,7 +227,7 @@ std::optional<Game::LoggedInput> inputOf(std::string_view line) {
   if (verb == "carta") {
     const auto w = wordsOf<2>(rest);
     if (!w) return std::nullopt;
-    const auto seat = numberOf((*w)[0], 1, kSeats);
+    const auto seat = seatOfWord((*w)[0]);
     const auto slot = numberOf((*w)[1], 1, kMaxCardsPerPlayer);
     if (!seat || !slot) return std::nullopt;
     return Game::LoggedInput{Kind::PlayCard, *seat, *slot};
@@ -232,7 +237,7 @@ std::optional<Game::LoggedInput> inputOf(std::string_view line) {
 
 std::string inputLine(const Game::LoggedInput& input) {
   using Kind = Game::LoggedInput::Kind;
-  const std::string seat = std::to_string(input.seat);
+  const std::string seat = std::to_string(seatNumber(input.seat));
   switch (input.kind) {
     case Kind::Advance:
       return "sigue";
@@ -282,16 +287,16 @@ std::optional<SavedGame> parse(std::string_view text) {
   }
   setup.options = {on[0], on[1], on[2], on[3]};
 
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    const auto rest = valueOf(lines.line(), "jugador " + std::to_string(seat));
+  for (const Seat seat : kAllSeats) {
+    const auto rest = valueOf(lines.line(), "jugador " + std::to_string(seatNumber(seat)));
     if (!rest || rest->size() < 2 || ((*rest)[0] != 'N' && (*rest)[0] != 'D') ||
         (*rest)[1] != ' ') {
       return std::nullopt;
     }
     const auto name = unescaped(rest->substr(2));
     if (!name) return std::nullopt;
-    saved.levels[static_cast<std::size_t>(seat)] = (*rest)[0];
-    setup.names[static_cast<std::size_t>(seat)] = *name;
+    saved.levels[seat] = (*rest)[0];
+    setup.names[seat] = *name;
   }
 
   const auto vistas = valueOf(lines.line(), "manos-vistas");
@@ -302,10 +307,10 @@ std::optional<SavedGame> parse(std::string_view text) {
   const auto preferidos = valueOf(lines.line(), "preferidos");
   const auto suits = preferidos ? wordsOf<4>(*preferidos) : std::nullopt;
   if (!suits) return std::nullopt;
-  for (std::size_t k = 0; k < 4; ++k) {
-    const auto suit = suitOfLetter((*suits)[k]);
+  for (const Seat seat : kAllSeats) {
+    const auto suit = suitOfLetter((*suits)[seatIndex(seat)]);
     if (!suit) return std::nullopt;
-    saved.preferredTrumps[k + 1] = *suit;
+    saved.preferredTrumps[seat] = *suit;
   }
 
   const auto semilla = valueOf(lines.line(), "azar-semilla");
@@ -367,16 +372,15 @@ std::string savedGameText(const SavedGame& saved) {
   const RuleOptions& o = setup.options;
   out += std::string("opciones ") + flagLetter(o.orosDoble) + " " + flagLetter(o.usarDoses) + " " +
          flagLetter(o.deMenosDoble) + " " + flagLetter(o.falloTriunfo) + "\n";
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    const auto s = static_cast<std::size_t>(seat);
-    out += "jugador " + std::to_string(seat) + " " + saved.levels[s] + " " +
-           escaped(setup.names[s]) + "\n";
+  for (const Seat seat : kAllSeats) {
+    out += "jugador " + std::to_string(seatNumber(seat)) + " " + saved.levels[seat] + " " +
+           escaped(setup.names[seat]) + "\n";
   }
   out += std::string("manos-vistas ") + flagLetter(saved.handsRevealed) + "\n";
   out += "preferidos";
-  for (int seat = 1; seat <= kSeats; ++seat) {
+  for (const Seat seat : kAllSeats) {
     out += ' ';
-    out += suitLetter(saved.preferredTrumps[static_cast<std::size_t>(seat)]);
+    out += suitLetter(saved.preferredTrumps[seat]);
   }
   out += "\n";
   out += "azar-semilla " + std::to_string(saved.random.seed) + "\n";

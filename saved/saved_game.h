@@ -19,8 +19,8 @@ inline constexpr std::size_t kMaxSavedGameBytes = std::size_t{1} << 20;
 
 struct SavedGame {
   GameSetup setup;
-  // Each seat's level: 'N' (normal) or 'D' (difícil); the human's is 'N'. Index 0 unused.
-  PerSeat<char> levels{'N', 'N', 'N', 'N', 'N'};
+  // Each seat's level: 'N' (normal) or 'D' (difícil); the human's is 'N'.
+  PerSeat<char> levels{'N', 'N', 'N', 'N'};
   bool handsRevealed = false;  // the hidden gesture, which also changes the random draws
   PerSeat<Suit> preferredTrumps{};
   SeededRandom::Position random;

@@ -9,9 +9,9 @@
 namespace vantrel {
 namespace {
 
-QString nameOf(const GameState& state, int seat) {
-  if (seat < 1 || seat > kSeats) return {};
-  return look::text(state.players.names[static_cast<std::size_t>(seat)]);
+QString nameOf(const GameState& state, std::optional<Seat> seat) {
+  if (!seat) return {};
+  return look::text(state.players.names[*seat]);
 }
 
 }  // namespace
@@ -25,17 +25,15 @@ QString cardWithArticle(Card card) {
 
 QString scoresInPanelOrder(const GameState& state) {
   QStringList parts;
-  int seat = kHumanSeat;
-  for (int row = 0; row < kSeats; ++row, seat = nextSeat(seat)) {
-    parts << nameOf(state, seat) + QLatin1Char(' ') +
-                 QString::number(state.players.scores[static_cast<std::size_t>(seat)]);
+  for (const Seat seat : seatsFrom(Seat::Human)) {
+    parts << nameOf(state, seat) + QLatin1Char(' ') + QString::number(state.players.scores[seat]);
   }
   return parts.join(QStringLiteral(", "));
 }
 
 QString announcementOf(const GameEvent& event, const GameState& state) {
   const QString who = nameOf(state, event.seat);
-  const bool human = event.seat == kHumanSeat;
+  const bool human = event.seat == Seat::Human;
   switch (event.kind) {
     case GameEventKind::Dealt: {
       // Words, not the panel's capitals, which some voices spell out letter by letter.

@@ -9,8 +9,8 @@ namespace vantrel {
 CardPace::CardPace(QObject* parent) : QObject(parent) {
   think_.setSingleShot(true);
   connect(&think_, &QTimer::timeout, this, [this] {
-    const int seat = seat_;
-    emit thinkingChanged(0);
+    const Seat seat = seat_;
+    emit thinkingChanged(std::nullopt);
     emit thought(seat);
   });
   glide_.setStartValue(0.0);
@@ -24,7 +24,7 @@ void CardPace::setPace(int pace) {
   pace_ = std::clamp(pace, 0, kPaces - 1);
 }
 
-void CardPace::think(int seat) {
+void CardPace::think(Seat seat) {
   seat_ = seat;
   think_.start(thinkingTime(pace_));
   emit thinkingChanged(seat);
@@ -41,7 +41,7 @@ void CardPace::stop() {
   think_.stop();
   // Stopped, not finished: glided() is not told.
   glide_.stop();
-  if (wasThinking) emit thinkingChanged(0);
+  if (wasThinking) emit thinkingChanged(std::nullopt);
 }
 
 }  // namespace vantrel

@@ -7,6 +7,9 @@
 #include <QObject>
 #include <QTimer>
 #include <QVariantAnimation>
+#include <optional>
+
+#include "engine/seat.h"
 
 namespace vantrel {
 
@@ -22,24 +25,26 @@ class CardPace final : public QObject {
   // A seat thinks or a card glides: the table takes no input.
   bool moving() const { return think_.isActive() || gliding(); }
   bool gliding() const { return glide_.state() == QAbstractAnimation::Running; }
-  int thinkingSeat() const { return think_.isActive() ? seat_ : 0; }
+  std::optional<Seat> thinkingSeat() const {
+    return think_.isActive() ? std::optional(seat_) : std::nullopt;
+  }
 
   // `seat` is to play: thought() once it has thought.
-  void think(int seat);
+  void think(Seat seat);
   // The card just played glides: glideMoved() each frame, glided() at the end.
   void glide();
   // Drops the thinking and the glide at once; neither reports its end.
   void stop();
 
  signals:
-  void thinkingChanged(int seat);  // 0 when no seat thinks
-  void thought(int seat);
+  void thinkingChanged(std::optional<vantrel::Seat> seat);  // none when no seat thinks
+  void thought(vantrel::Seat seat);
   void glideMoved(double progress);
   void glided();
 
  private:
   int pace_ = 0;
-  int seat_ = 0;
+  Seat seat_ = Seat::Human;
   QTimer think_;
   QVariantAnimation glide_;
 };

@@ -371,7 +371,7 @@ void frmConfig::cmdOk_Click() {
                       chkOpciones_[kFalloTriunfo]->isChecked()};
 
   GameSetup& setup = chosen.setup;
-  for (std::size_t i = 0; i < 4; ++i) setup.names[i + 1] = settings.names[i];
+  for (const Seat seat : kAllSeats) setup.names[seat] = settings.names[seatIndex(seat)];
   setup.schedule = *schedule;
   setup.options = settings.options;
   setup.mintPartida = static_cast<int>(settings.gameType);

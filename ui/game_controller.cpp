@@ -8,7 +8,7 @@ namespace vantrel {
 GameController::GameController(Game& game, PerSeat<SeatPlayer*> players,
                                std::chrono::milliseconds trickPause, QObject* parent)
     : QObject(parent), game_(game), players_(players) {
-  for (int seat = 1; seat <= kSeats; ++seat) hasPlayer_[seat] = players_[seat] != nullptr;
+  for (const Seat seat : kAllSeats) hasPlayer_[seat] = players_[seat] != nullptr;
   step_.setSingleShot(true);
   step_.setInterval(kComputerStep);
   connect(&step_, &QTimer::timeout, this, [this] { step(); });
@@ -17,7 +17,7 @@ GameController::GameController(Game& game, PerSeat<SeatPlayer*> players,
   connect(&trickPause_, &QTimer::timeout, this, [this] { endTrickPause(); });
   connect(&search_, &SeatSearch::answered, this, [this] { searchAnswered(); });
   connect(&pace_, &CardPace::thinkingChanged, this, &GameController::thinking);
-  connect(&pace_, &CardPace::thought, this, [this](int seat) { playPaced(seat); });
+  connect(&pace_, &CardPace::thought, this, [this](Seat seat) { playPaced(seat); });
   connect(&pace_, &CardPace::glideMoved, this, &GameController::glideMoved);
   connect(&pace_, &CardPace::glided, this, [this] {
     emit glideEnded();
@@ -28,7 +28,7 @@ GameController::GameController(Game& game, PerSeat<SeatPlayer*> players,
 void GameController::setPlayers(PerSeat<SeatPlayer*> players) {
   stop();
   players_ = players;
-  for (int seat = 1; seat <= kSeats; ++seat) hasPlayer_[seat] = players_[seat] != nullptr;
+  for (const Seat seat : kAllSeats) hasPlayer_[seat] = players_[seat] != nullptr;
 }
 
 void GameController::beginGame(const GameSetup& setup) {
@@ -43,22 +43,22 @@ InputResult GameController::advance() {
   return afterInput(game_.advance());
 }
 
-InputResult GameController::bid(int seat, int bid) {
+InputResult GameController::bid(Seat seat, int bid) {
   if (moving()) return InputResult::Ignored;
   return afterInput(game_.bid(seat, bid));
 }
 
-InputResult GameController::nameTrump(int seat, Suit suit) {
+InputResult GameController::nameTrump(Seat seat, Suit suit) {
   if (moving()) return InputResult::Ignored;
   return afterInput(game_.nameTrump(seat, suit));
 }
 
-InputResult GameController::playCard(int seat, int slot) {
+InputResult GameController::playCard(Seat seat, int slot) {
   if (moving()) return InputResult::Ignored;
   return afterInput(game_.playCard(seat, slot));
 }
 
-bool GameController::undo(int seat) {
+bool GameController::undo(Seat seat) {
   stop();
   const bool undone = game_.undo(seat);
   if (undone) emit inputApplied();
@@ -109,7 +109,7 @@ void GameController::schedule() {
   switch (next.kind) {
     case StepKind::AskSeat:
       if (pace_.paced() && game_.state().phase == Phase::Playing) {
-        pace_.think(next.seat);
+        pace_.think(*next.seat);
       } else {
         step_.start();
       }
@@ -131,7 +131,7 @@ void GameController::step() {
   const NextStep next = nextStep(game_.state(), hasPlayer_);
   switch (next.kind) {
     case StepKind::AskSeat:
-      askSeat(next.seat);
+      askSeat(*next.seat);
       if (search_.running()) return;  // its answer takes the step again
       break;
     case StepKind::Advance:
@@ -148,7 +148,7 @@ void GameController::step() {
 
 // A "Difícil" seat's answer comes back through its search: the step is taken again, or
 // at a pace the seat plays as it would have after thinking.
-bool GameController::askSeat(int seat) {
+bool GameController::askSeat(Seat seat) {
   SeatPlayer* player = players_[seat];
   if (const auto* difficult = dynamic_cast<const DifficultPlayer*>(player)) {
     player = search_.answerFor(game_);
@@ -165,14 +165,14 @@ bool GameController::askSeat(int seat) {
 void GameController::searchAnswered() {
   const NextStep next = nextStep(game_.state(), hasPlayer_);
   if (pace_.paced() && game_.state().phase == Phase::Playing && next.kind == StepKind::AskSeat) {
-    playPaced(next.seat);
+    playPaced(*next.seat);
   } else {
     step();
   }
 }
 
 // The seat has thought: it plays, and its card glides before anything else moves.
-void GameController::playPaced(int seat) {
+void GameController::playPaced(Seat seat) {
   if (held()) return;  // asked again on release
   const NextStep next = nextStep(game_.state(), hasPlayer_);
   if (next.kind != StepKind::AskSeat || next.seat != seat) {

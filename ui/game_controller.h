@@ -39,12 +39,12 @@ class GameController final : public QObject {
   // by a player as it did.
   void setPlayers(PerSeat<SeatPlayer*> players);
   InputResult advance();  // the continue button
-  InputResult bid(int seat, int bid);
-  InputResult nameTrump(int seat, Suit suit);
-  InputResult playCard(int seat, int slot);
+  InputResult bid(Seat seat, int bid);
+  InputResult nameTrump(Seat seat, Suit suit);
+  InputResult playCard(Seat seat, int slot);
   // Takes back the seat's last bid or card: the pending step and the trick pause belong
   // to the state taken back. The game tells nothing of it; the caller redraws.
-  bool undo(int seat);
+  bool undo(Seat seat);
   // The table closes: nothing more runs and the game takes no input.
   void abandon();
 
@@ -58,7 +58,7 @@ class GameController final : public QObject {
   // trick pause from its start).
   void carryOn() { schedule(); }
 
-  bool isHumanSeat(int seat) const { return seat >= 1 && seat <= kSeats && !players_[seat]; }
+  bool isHumanSeat(std::optional<Seat> seat) const { return seat && !players_[*seat]; }
   bool trickPauseRunning() const { return trickPause_.isActive(); }
   // The next step is the controller's own and follows at once (a computer's answer, a
   // scored deal going on).
@@ -77,10 +77,10 @@ class GameController final : public QObject {
   // An input was applied, by a click or by one of the controller's own steps, and the
   // game has told its events: the state stands still until the next one.
   void inputApplied();
-  // At a pace: the seat whose name is marked while it thinks (0 once none is), and the
+  // At a pace: the seat whose name is marked while it thinks (none once none is), and the
   // glide of the card it then played, from 0 to 1 of its time; glideEnded also when a
   // move is stopped.
-  void thinking(int seat);
+  void thinking(std::optional<vantrel::Seat> seat);
   void glideMoved(double progress);
   void glideEnded();
 
@@ -90,9 +90,9 @@ class GameController final : public QObject {
   void step();
   void endTrickPause();
   // True when the seat answered; false while a "Difícil" seat searches.
-  bool askSeat(int seat);
+  bool askSeat(Seat seat);
   void searchAnswered();
-  void playPaced(int seat);
+  void playPaced(Seat seat);
 
   Game& game_;
   PerSeat<SeatPlayer*> players_;

@@ -28,13 +28,13 @@ struct Place {
   int cardTop;
   int nameTop;
 };
-// Seats 1 (bottom), 2 (left), 3 (top), 4 (right).
-constexpr std::array<Place, kSeats> kPlaces{{
+// Bottom, left, top, right.
+constexpr PerSeat<Place> kPlaces{{{
     {kMiddleLeft, 2400, 3900},
     {240, kSideTop, kSideTop + kCardHeight + 60},
     {kMiddleLeft, 360, 60},
     {kClothWidth - 240 - kCardWidth, kSideTop, kSideTop + kCardHeight + 60},
-}};
+}}};
 
 }  // namespace
 
@@ -51,33 +51,32 @@ LastTrickWindow::LastTrickWindow(const LastTrick& trick, const PerSeat<std::stri
   look::setFixedTwips(cloth, kClothWidth, kClothHeight);
   look::setColours(cloth, look::kTableGreen, QColor(Qt::white));
 
-  std::array<int, kSeats> images{};
+  PerSeat<int> images{};
   for (int position = 1; position <= kSeats; ++position) {
-    const int seat = seatAtPosition(trick.leader, position);
-    const auto i = static_cast<std::size_t>(seat - 1);
-    const Place& at = kPlaces[i];
-    const Card card = trick.cards[static_cast<std::size_t>(position)];
-    const QString name = look::text(names[static_cast<std::size_t>(seat)]);
+    const Seat seat = seatAtPosition(trick.leader, position);
+    const auto i = seatIndex(seat);  // the controls' names count from 0
+    const Place& at = kPlaces[seat];
+    const Card card = trick.cards[position];
+    const QString name = look::text(names[seat]);
 
-    auto* picture = look::makeLabel(cloth, QStringLiteral("imgBaza%1").arg(seat - 1), at.cardLeft,
+    auto* picture = look::makeLabel(cloth, QStringLiteral("imgBaza%1").arg(i), at.cardLeft,
                                     at.cardTop, kCardWidth, kCardHeight);
-    images[i] = CardImageIndex(card);
+    images[seat] = CardImageIndex(card);
     picture->setAccessibleName(cardName(card) + QStringLiteral(", jugada por ") + name);
-    cards_[i] = picture;
+    cards_[seat] = picture;
 
     const int nameLeft = at.cardLeft + (kCardWidth - kNameWidth) / 2;
-    auto* label = look::makeLabel(cloth, QStringLiteral("lblBaza%1").arg(seat - 1), nameLeft,
-                                  at.nameTop, kNameWidth, kNameHeight, Qt::AlignHCenter);
+    auto* label = look::makeLabel(cloth, QStringLiteral("lblBaza%1").arg(i), nameLeft, at.nameTop,
+                                  kNameWidth, kNameHeight, Qt::AlignHCenter);
     look::setDesignedFont(label, look::boldFont());
     label->setText(name);
     if (seat == trick.winner) look::setColours(label, std::nullopt, look::kYellow);
-    names_[i] = label;
+    names_[seat] = label;
   }
 
-  winner_ =
-      new QLabel(QStringLiteral("Gana la baza: %1")
-                     .arg(look::text(names[static_cast<std::size_t>(std::max(trick.winner, 0))])),
-                 this);
+  winner_ = new QLabel(QStringLiteral("Gana la baza: %1")
+                           .arg(trick.winner ? look::text(names[*trick.winner]) : QString()),
+                       this);
   winner_->setObjectName(QStringLiteral("lblGanador"));
   look::setDesignedFont(winner_, look::boldFont());
 
@@ -97,8 +96,9 @@ LastTrickWindow::LastTrickWindow(const LastTrick& trick, const PerSeat<std::stri
   new EscapeKey(this, [this] { reject(); });
   look::followOwner(this);
   // Drawn for the size the cards are shown at.
-  for (std::size_t i = 0; i < cards_.size(); ++i) {
-    cards_[i]->setPixmap(CardArt::faceAt(images[i], cards_[i]->size(), devicePixelRatioF()));
+  for (const Seat seat : kAllSeats) {
+    cards_[seat]->setPixmap(
+        CardArt::faceAt(images[seat], cards_[seat]->size(), devicePixelRatioF()));
   }
 }
 

@@ -21,13 +21,13 @@ class LastTrickWindow final : public QDialog {
   static LastTrickWindow* openFor(const LastTrick& trick, const PerSeat<std::string>& names,
                                   QWidget* owner);
 
-  QLabel* cardOf(int seat) const { return cards_[static_cast<std::size_t>(seat - 1)]; }
-  QLabel* nameOf(int seat) const { return names_[static_cast<std::size_t>(seat - 1)]; }
+  QLabel* cardOf(Seat seat) const { return cards_[seat]; }
+  QLabel* nameOf(Seat seat) const { return names_[seat]; }
   QLabel* winnerLine() const { return winner_; }
 
  private:
-  std::array<QLabel*, kSeats> cards_{};
-  std::array<QLabel*, kSeats> names_{};
+  PerSeat<QLabel*> cards_{};
+  PerSeat<QLabel*> names_{};
   QLabel* winner_ = nullptr;
 };
 

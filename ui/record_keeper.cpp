@@ -16,13 +16,13 @@ void RecordKeeper::onGameEvent(const GameEvent& event, const GameState& state) {
   switch (event.kind) {
     case GameEventKind::DealScored:
       ++tally_.dealsPlayed;
-      if (state.deal.Bids[kHumanSeat] == state.deal.TricksWon[kHumanSeat]) ++tally_.exactBids;
+      if (state.deal.Bids[Seat::Human] == state.deal.TricksWon[Seat::Human]) ++tally_.exactBids;
       break;
     case GameEventKind::GameOver: {
       const auto& scores = state.players.scores;
-      const int best = *std::max_element(scores.begin() + 1, scores.end());
+      const int best = *std::max_element(scores.begin(), scores.end());
       finished_ = FinishedGame{std::exchange(tally_, {}),
-                               FinalResult{scores[kHumanSeat] == best, scores[kHumanSeat]}};
+                               FinalResult{scores[Seat::Human] == best, scores[Seat::Human]}};
       break;
     }
     default:

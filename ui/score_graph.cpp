@@ -20,13 +20,12 @@ ScoreGraph buildScoreGraph(const ScoreHistory& history, int maximo, int minimo, 
     graph.gridX.push_back(right);
     const auto scored = static_cast<std::size_t>(i - 1);
     if (!scalable || scored >= history.points.size()) continue;
-    for (int seat = 1; seat <= kSeats; ++seat) {
-      const auto s = static_cast<std::size_t>(seat);
-      const int before = totals[s];
-      totals[s] += history.points[scored][s];
-      graph.segments[scored][s - 1] =
+    for (const Seat seat : kAllSeats) {
+      const int before = totals[seat];
+      totals[seat] += history.points[scored][seat];
+      graph.segments[scored][seat] =
           Segment{right - slot, graph.zeroY - plot.height * before / range, right,
-                  graph.zeroY - plot.height * totals[s] / range};
+                  graph.zeroY - plot.height * totals[seat] / range};
     }
   }
   return graph;

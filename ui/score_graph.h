@@ -28,8 +28,8 @@ struct Segment {
 struct ScoreGraph {
   double zeroY = 0;           // Line6, across the plotting area
   std::vector<double> gridX;  // one per deal slot, at the slot's right end
-  // Per deal slot (index 0 is deal 1), per player 1..4 (index 0 is player 1).
-  std::vector<std::array<std::optional<Segment>, 4>> segments;
+  // Per deal slot (index 0 is deal 1), per seat.
+  std::vector<PerSeat<std::optional<Segment>>> segments;
 };
 
 // The plotting area shpDatos and the grid lines' fixed ends.

@@ -22,11 +22,11 @@ struct NameLabel {
 };
 
 // lblNombre 0..3 in the colours of Line2..Line5, the players' segments.
-const std::array<NameLabel, 4>& nameLabels() {
-  static const std::array<NameLabel, 4> labels{{{240, 3240, look::kBrightGreen},
-                                                {1080, 3480, look::kYellow},
-                                                {240, 3480, look::kRed},
-                                                {1080, 3240, look::kCyan}}};
+const PerSeat<NameLabel>& nameLabels() {
+  static const PerSeat<NameLabel> labels{{{{240, 3240, look::kBrightGreen},
+                                           {1080, 3480, look::kYellow},
+                                           {240, 3480, look::kRed},
+                                           {1080, 3240, look::kCyan}}}};
   return labels;
 }
 
@@ -73,9 +73,9 @@ class ScoreGraphView final : public QWidget {
     line(look::kDarkGrey, at(kZeroLineLeft, graph_.zeroY), at(kZeroLineRight, graph_.zeroY));
     for (std::size_t i = 0; i < graph_.gridX.size(); ++i) {
       line(look::kDarkGrey, at(graph_.gridX[i], kGridTop), at(graph_.gridX[i], kGridBottom));
-      for (std::size_t player = 0; player < 4; ++player) {
-        if (const auto& s = graph_.segments[i][player]) {
-          line(nameLabels()[player].colour, at(s->x1, s->y1), at(s->x2, s->y2));
+      for (const Seat seat : kAllSeats) {
+        if (const auto& s = graph_.segments[i][seat]) {
+          line(nameLabels()[seat].colour, at(s->x1, s->y1), at(s->x2, s->y2));
         }
       }
     }
@@ -105,10 +105,11 @@ frmPuntos::frmPuntos(ScoreSheetData shown, QWidget* owner)
   for (const auto& line : data_.lines) lstDatos_->addItem(QString::fromStdString(line));
   lstDatos_->hide();
 
-  for (int k = 0; k < 4; ++k) {
-    QLabel* name = look::makeLabel(this, QStringLiteral("lblNombre%1").arg(k), nameLabels()[k].left,
-                                   nameLabels()[k].top, 855, 255, Qt::AlignCenter);
-    look::setColours(name, QColor(Qt::black), nameLabels()[k].colour);
+  for (const Seat seat : kAllSeats) {
+    const NameLabel& at = nameLabels()[seat];
+    QLabel* name = look::makeLabel(this, QStringLiteral("lblNombre%1").arg(seatIndex(seat)),
+                                   at.left, at.top, 855, 255, Qt::AlignCenter);
+    look::setColours(name, QColor(Qt::black), at.colour);
   }
 
   const std::array<QString, 2> captions{QStringLiteral("Texto"), QStringLiteral("Gráfico")};
@@ -138,10 +139,10 @@ void frmPuntos::showEvent(QShowEvent* event) {
 
 void frmPuntos::Form_Activate() {
   shpDatos_->place();
-  for (int k = 0; k < 4; ++k) {
-    auto* name = findChild<QLabel*>(QStringLiteral("lblNombre%1").arg(k));
-    name->setText(data_.names[k]);
-    name->setFont(look::fittedFont(font(), data_.names[k], name->width(), look::scaleOf(this)));
+  for (const Seat seat : kAllSeats) {
+    auto* name = findChild<QLabel*>(QStringLiteral("lblNombre%1").arg(seatIndex(seat)));
+    name->setText(data_.names[seat]);
+    name->setFont(look::fittedFont(font(), data_.names[seat], name->width(), look::scaleOf(this)));
   }
   shpDatos_->setGraph(buildScoreGraph(data_.history, data_.mintMaximo, data_.mintMinimo));
   ++graphBuilds_;

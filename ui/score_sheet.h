@@ -19,8 +19,8 @@ struct ScoreSheetData {
   int mintMaximo = 0;
   int mintMinimo = 0;
   bool mbolFinito = false;
-  std::array<QString, 4> names;  // seats 1..4
-  ScoreHistory history;          // what the graph is drawn from
+  PerSeat<QString> names;
+  ScoreHistory history;  // what the graph is drawn from
 };
 
 class ScoreGraphView;

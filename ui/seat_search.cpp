@@ -33,12 +33,12 @@ SeatSearch::~SeatSearch() {
   worker_.waitForDone();
 }
 
-std::optional<SeatSearch::Question> SeatSearch::questionOf(const Game& game,
-                                                           std::uint64_t gameSeed,
+std::optional<SeatSearch::Question> SeatSearch::questionOf(const Game& game, std::uint64_t gameSeed,
                                                            SeatSnapshot* snapshot) {
   const GameState& state = game.state();
-  const int seat = state.seatToAct();
-  if (seat == 0) return std::nullopt;
+  const std::optional<Seat> toAct = state.seatToAct();
+  if (!toAct) return std::nullopt;
+  const Seat seat = *toAct;
   SeatSnapshot::Ask ask;
   switch (state.phase) {
     case Phase::Bidding:
@@ -76,8 +76,7 @@ void SeatSearch::ask(const Game& game, const DifficultPlayer& player) {
     if (stop->load()) return;
     // Posted to the GUI thread; the destructor waits for this worker, so `this` stands.
     QMetaObject::invokeMethod(
-        this, [this, generation, choice] { finished(generation, choice); },
-        Qt::QueuedConnection);
+        this, [this, generation, choice] { finished(generation, choice); }, Qt::QueuedConnection);
   });
 }
 

@@ -43,7 +43,7 @@ class SeatSearch final : public QObject {
 
  private:
   struct Question {
-    int seat = 0;
+    Seat seat = Seat::Human;
     int dealNumber = 0;
     SeatSnapshot::Ask ask = SeatSnapshot::Ask::Card;
     std::uint64_t seed = 0;

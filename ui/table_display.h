@@ -29,9 +29,8 @@ struct TableDisplay {
   Legality refusal = Legality::Legal;
   // The computers play at a pace: the table then also marks the trick's winning card.
   bool paced = false;
-  // At a pace: the computer seat thinking, its name marked (0 for none), and the card
-  // gliding.
-  int thinkingSeat = 0;
+  // At a pace: the computer seat thinking, its name marked, and the card gliding.
+  std::optional<Seat> thinkingSeat;
   std::optional<Glide> glide;
 };
 

@@ -14,10 +14,10 @@ std::string nextDealCaption(const GameState& state) {
          ".";
 }
 
-std::optional<int> markedTrickWinner(const GameState& state) {
+std::optional<Seat> markedTrickWinner(const GameState& state) {
   const TrickState& trick = state.trick;
   // The human's card lies in a trick not yet won.
-  if (trick.HasPlayed[kHumanSeat] && trick.winner == 0) return std::nullopt;
+  if (trick.HasPlayed[Seat::Human] && !trick.winner) return std::nullopt;
   return trick.lastTrickWinner;
 }
 

@@ -12,6 +12,6 @@ namespace vantrel {
 std::string nextDealCaption(const GameState& state);
 
 // The last trick's winner, whose name stays marked until the human's next card is down.
-std::optional<int> markedTrickWinner(const GameState& state);
+std::optional<Seat> markedTrickWinner(const GameState& state);
 
 }  // namespace vantrel

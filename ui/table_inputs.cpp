@@ -105,8 +105,8 @@ void TableInputs::updateGameMenu() {
   const GameState& s = window_.state();
   const bool humanTurn = controller_.isHumanSeat(s.seatToAct());
   hintItem_->setEnabled(humanTurn && (s.phase == Phase::Bidding || s.phase == Phase::Playing));
-  undoItem_->setEnabled(window_.game().canUndo(kHumanSeat));
-  lastTrickItem_->setEnabled(window_.game().lastTrick().winner != 0);
+  undoItem_->setEnabled(window_.game().canUndo(Seat::Human));
+  lastTrickItem_->setEnabled(window_.game().lastTrick().winner.has_value());
 }
 
 template <class Open>
@@ -126,17 +126,16 @@ void TableInputs::cmdContinuar_Click() {
 }
 
 void TableInputs::cmdBazas_Click(int bid) {
-  controller_.bid(kHumanSeat, bid);
+  controller_.bid(Seat::Human, bid);
 }
 
 void TableInputs::imgCarta_Click(int imageIndex) {
   const GameState& s = window_.state();
   if (s.phase != Phase::Playing || !controller_.isHumanSeat(s.trick.Turn)) return;
-  const auto& hand = s.deal.Hands[kHumanSeat];
+  const auto& hand = s.deal.Hands[Seat::Human];
   for (int slot = 1; slot <= s.deal.CardsThisDeal; ++slot) {
-    const auto i = static_cast<std::size_t>(slot);
-    if (CardImageIndex(hand[i]) != imageIndex || s.deal.Played[kHumanSeat][i]) continue;
-    controller_.playCard(kHumanSeat, slot);
+    if (CardImageIndex(hand[slot]) != imageIndex || s.deal.Played[Seat::Human][slot]) continue;
+    controller_.playCard(Seat::Human, slot);
     return;
   }
 }
@@ -194,24 +193,24 @@ bool TableInputs::busy() const {
 }
 
 void TableInputs::showHint() {
-  if (busy() || !controller_.isHumanSeat(kHumanSeat)) return;
+  if (busy() || !controller_.isHumanSeat(Seat::Human)) return;
   const GameState& s = window_.state();
   std::optional<int> card;
   const std::uint64_t seed = window_.gameSeed();
-  if (const std::optional<int> slot = hintBestCard(s, kHumanSeat, seed)) {
-    card = CardImageIndex(s.deal.Hands[kHumanSeat][static_cast<std::size_t>(*slot)]);
+  if (const std::optional<int> slot = hintBestCard(s, Seat::Human, seed)) {
+    card = CardImageIndex(s.deal.Hands[Seat::Human][*slot]);
   }
-  window_.showHint(hintBestBid(s, kHumanSeat, seed), card);
+  window_.showHint(hintBestBid(s, Seat::Human, seed), card);
 }
 
 void TableInputs::undoLastMove() {
-  if (busy() || !window_.game().canUndo(kHumanSeat)) return;
-  controller_.undo(kHumanSeat);
+  if (busy() || !window_.game().canUndo(Seat::Human)) return;
+  controller_.undo(Seat::Human);
   window_.redrawAfterUndo();
 }
 
 void TableInputs::showLastTrick() {
-  if (busy() || window_.game().lastTrick().winner == 0) return;
+  if (busy() || !window_.game().lastTrick().winner) return;
   openHeld([this](auto closed) {
     auto* box = LastTrickWindow::openFor(window_.game().lastTrick(), window_.state().players.names,
                                          &window_);

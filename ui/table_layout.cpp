@@ -17,14 +17,14 @@ struct SeatLayout {
   int dy;
 };
 
-SeatLayout layoutOf(int seat, int cards, bool reveal) {
+SeatLayout layoutOf(Seat seat, int cards, bool reveal) {
   constexpr int kRevealOverlap = 900;
   switch (seat) {
-    case 1:
+    case Seat::Human:
       return {(kTableWidth - (cards * 360 + 705)) / 2.0, 4440, 705, 0, 0};
-    case 2:
+    case Seat::Left:
       return {120, 2400, reveal ? kRevealOverlap : 0, 0, 120};
-    case 3:
+    case Seat::Top:
       return {(kTableWidth - (cards * 120 + 945)) / 2.0, 360, reveal ? kRevealOverlap : 120, 120,
               0};
     default:
@@ -42,30 +42,30 @@ int roundHalfToEven(double value) {
   return static_cast<int>(result);
 }
 
-Twips handFacePosition(int seat, int slot, int cards, bool revealHands) {
+Twips handFacePosition(Seat seat, int slot, int cards, bool revealHands) {
   const SeatLayout l = layoutOf(seat, cards, revealHands);
   return {roundHalfToEven(l.x0) + (slot - 1) * (kCardWidth - l.overlap), l.y0};
 }
 
-Twips cardBackPosition(int seat, int slot, int cards, bool revealHands) {
+Twips cardBackPosition(Seat seat, int slot, int cards, bool revealHands) {
   const SeatLayout l = layoutOf(seat, cards, revealHands);
   return {roundHalfToEven(l.x0) + (slot - 1) * l.dx, l.y0 + (slot - 1) * l.dy};
 }
 
-Twips trickPlace(int seat) {
+Twips trickPlace(Seat seat) {
   switch (seat) {
-    case 1:
+    case Seat::Human:
       return kHumanTrickPlace;
-    case 2:
+    case Seat::Left:
       return {3000, 2400};
-    case 3:
+    case Seat::Top:
       return {3480, 1920};
     default:
       return {4080, 2400};
   }
 }
 
-Twips glideStart(int seat, int slot, int cards, bool revealHands) {
+Twips glideStart(Seat seat, int slot, int cards, bool revealHands) {
   if (revealHands) return handFacePosition(seat, slot, cards, true);
   return cardBackPosition(seat, (cards + 1) / 2, cards, false);
 }

@@ -28,15 +28,15 @@ inline constexpr Twips kHumanTrickPlace{3480, 2760};
 int roundHalfToEven(double value);
 
 // Where slot `slot` of a `cards`-card hand shows its face (seat 1, or any seat revealed).
-Twips handFacePosition(int seat, int slot, int cards, bool revealHands);
+Twips handFacePosition(Seat seat, int slot, int cards, bool revealHands);
 // Where a computer seat's back for that slot lies.
-Twips cardBackPosition(int seat, int slot, int cards, bool revealHands);
+Twips cardBackPosition(Seat seat, int slot, int cards, bool revealHands);
 // Where a seat's card lies once played to the trick.
-Twips trickPlace(int seat);
+Twips trickPlace(Seat seat);
 
 // Where a computer's card sets out for the trick: from its face in a revealed hand, else
 // from the middle of the seat's backs.
-Twips glideStart(int seat, int slot, int cards, bool revealHands);
+Twips glideStart(Seat seat, int slot, int cards, bool revealHands);
 // Where a gliding card stands `progress` (0 to 1) of its time along: it leaves briskly and
 // settles gently, as a card dealt by hand does.
 Twips glidePosition(Twips from, Twips to, double progress);
@@ -45,9 +45,8 @@ Twips glidePosition(Twips from, Twips to, double progress);
 int bidButtonsLeft(int count);
 
 // The seat that played position `position` of the trick led by `leader`.
-constexpr int seatAtPosition(int leader, int position) {
-  int seat = leader - (position - 1);
-  return seat < 1 ? seat + kSeats : seat;
+constexpr Seat seatAtPosition(Seat leader, int position) {
+  return seatAfter(leader, position - 1);
 }
 
 }  // namespace vantrel

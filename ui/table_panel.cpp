@@ -15,12 +15,8 @@ namespace {
 constexpr int kPanelNameVisibleWidth = 8880 - 8040;
 
 // Panel rows from the top: the human, then the others in playing order after the human.
-constexpr std::array<int, kSeats> kScoreRowTop{360, 1440, 1080, 720};     // by index
-constexpr std::array<int, kSeats> kTricksRowTop{2400, 3480, 3120, 2760};  // by index
-
-constexpr std::size_t indexOf(int seat) {
-  return static_cast<std::size_t>(seat - 1);
-}
+constexpr PerSeat<int> kScoreRowTop{360, 1440, 1080, 720};
+constexpr PerSeat<int> kTricksRowTop{2400, 3480, 3120, 2760};
 
 // The facts of the deal (cards, type, mano) stand on the panel while it is played.
 bool dealUnderWay(Phase phase) {
@@ -88,40 +84,42 @@ TablePanel::TablePanel(QWidget* table) : table_(table) {
   const auto centred = Qt::AlignHCenter | Qt::AlignTop;
   boldLabel(table, QStringLiteral("lblTexto0"), 8040, 60, 1455, 195, centred)
       ->setText(QStringLiteral("PUNTUACIÓN"));
-  for (std::size_t i = 0; i < kSeats; ++i) {
-    const int top = kScoreRowTop[i];
+  for (const Seat seat : kAllSeats) {
+    const int top = kScoreRowTop[seat];
+    const auto i = seatIndex(seat);  // the controls' names count from 0
     QLabel* name = boldLabel(table, QStringLiteral("lblNombre%1").arg(i), 8040, top, 1125, 255,
                              Qt::AlignLeft | Qt::AlignTop);
     look::setColours(name, std::nullopt, QColor(Qt::black));
     name->hide();
-    lblNombre_[i] = name;
+    lblNombre_[seat] = name;
 
     QLabel* points =
         boldLabel(table, QStringLiteral("lblPuntos%1").arg(i), 8880, top, 615, 255, centred);
     look::setColours(points, look::kLightGreen, QColor(Qt::black));
     look::setSingleBorder(points);
-    lblPuntos_[i] = points;
+    lblPuntos_[seat] = points;
   }
   separators_[0] = separator(table, kSeparators[0]);
 
   boldLabel(table, QStringLiteral("lblTexto1"), 8040, 2040, 1455, 255, centred)
       ->setText(QStringLiteral("BAZAS"));
-  for (std::size_t i = 0; i < kSeats; ++i) {
-    const int top = kTricksRowTop[i];
+  for (const Seat seat : kAllSeats) {
+    const int top = kTricksRowTop[seat];
+    const auto i = seatIndex(seat);
     QLabel* name = boldLabel(table, QStringLiteral("lblNombre2%1").arg(i), 8040, top, 855, 255,
                              Qt::AlignLeft | Qt::AlignTop);
     name->hide();
-    lblNombre2_[i] = name;
+    lblNombre2_[seat] = name;
 
     QLabel* bid =
         boldLabel(table, QStringLiteral("lblPedidas%1").arg(i), 8880, top, 255, 255, centred);
     look::setColours(bid, std::nullopt, QColor(Qt::black));
-    lblPedidas_[i] = bid;
+    lblPedidas_[seat] = bid;
 
     QLabel* won =
         boldLabel(table, QStringLiteral("lblHechas%1").arg(i), 9240, top, 255, 255, centred);
     look::setColours(won, std::nullopt, look::kBlue);
-    lblHechas_[i] = won;
+    lblHechas_[seat] = won;
   }
   separators_[1] = separator(table, kSeparators[1]);
 
@@ -143,10 +141,10 @@ TablePanel::TablePanel(QWidget* table) : table_(table) {
 }
 
 void TablePanel::showNames(const GameState& state) {
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    const QString caption = look::text(state.players.names[static_cast<std::size_t>(seat)]);
+  for (const Seat seat : kAllSeats) {
+    const QString caption = look::text(state.players.names[seat]);
     const int visible = look::scaleOf(table_).px(kPanelNameVisibleWidth);
-    for (QLabel* label : {lblNombre_[indexOf(seat)], lblNombre2_[indexOf(seat)]}) {
+    for (QLabel* label : {lblNombre_[seat], lblNombre2_[seat]}) {
       label->setText(caption);
       look::setFittedFont(label, look::boldFont(), caption, visible);
     }
@@ -160,9 +158,9 @@ void TablePanel::rescaled() {
 }
 
 void TablePanel::clearDealColumns() {
-  for (std::size_t i = 0; i < kSeats; ++i) {
-    lblPedidas_[i]->clear();
-    lblHechas_[i]->clear();
+  for (const Seat seat : kAllSeats) {
+    lblPedidas_[seat]->clear();
+    lblHechas_[seat]->clear();
   }
 }
 
@@ -171,23 +169,21 @@ void TablePanel::render(const GameState& state, const TableDisplay& display) {
   const bool dealt = deal.CardsThisDeal > 0;
   // The tricks won show once the bidding is over, and once the auction's trump is read.
   const bool tricksShown = dealt && deal.playBegun && !display.auctionBoxOpen;
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    const std::size_t i = indexOf(seat);
-    const auto s = static_cast<std::size_t>(seat);
-    const QString name = look::text(state.players.names[s]);
+  for (const Seat seat : kAllSeats) {
+    const QString name = look::text(state.players.names[seat]);
     if (state.players.shown) {
-      lblNombre_[i]->show();
-      lblNombre2_[i]->show();
-      showFigure(lblPuntos_[i], QString::number(state.players.scores[s]),
+      lblNombre_[seat]->show();
+      lblNombre2_[seat]->show();
+      showFigure(lblPuntos_[seat], QString::number(state.players.scores[seat]),
                  QStringLiteral("Puntos de ") + name);
     } else {
       // Before the first game the scores are the window's own, unnamed.
-      nameIfChanged(*lblPuntos_[i], QString());
+      nameIfChanged(*lblPuntos_[seat], QString());
     }
-    const int bid = deal.Bids[s];
-    showFigure(lblPedidas_[i], dealt && bid >= 0 ? QString::number(bid) : QString(),
+    const int bid = deal.Bids[seat];
+    showFigure(lblPedidas_[seat], dealt && bid >= 0 ? QString::number(bid) : QString(),
                QStringLiteral("Bazas pedidas por ") + name);
-    showFigure(lblHechas_[i], tricksShown ? QString::number(deal.TricksWon[s]) : QString(),
+    showFigure(lblHechas_[seat], tricksShown ? QString::number(deal.TricksWon[seat]) : QString(),
                QStringLiteral("Bazas hechas por ") + name);
   }
   setTrickWinner(markedTrickWinner(state));
@@ -196,17 +192,17 @@ void TablePanel::render(const GameState& state, const TableDisplay& display) {
                QStringLiteral("Cartas repartidas"));
     showFigure(lblTipo_, look::text(std::string(dealTypeWord(deal.DealTypeThisDeal))),
                QStringLiteral("Tipo de mano"));
-    showFigure(lblMano_, look::text(state.players.names[static_cast<std::size_t>(state.game.Mano)]),
+    showFigure(lblMano_, look::text(state.players.names[state.game.Mano]),
                QStringLiteral("Es mano"));
   } else {
     for (QLabel* box : {lblCartas_, lblTipo_, lblMano_}) showFigure(box, QString(), QString());
   }
 }
 
-void TablePanel::setTrickWinner(std::optional<int> seat) {
+void TablePanel::setTrickWinner(std::optional<Seat> seat) {
   const QColor buttonText = table_->palette().color(QPalette::ButtonText);
-  for (int s = 1; s <= kSeats; ++s) {
-    look::setColours(lblNombre2_[indexOf(s)], std::nullopt, seat == s ? look::kRed : buttonText);
+  for (const Seat s : kAllSeats) {
+    look::setColours(lblNombre2_[s], std::nullopt, seat == s ? look::kRed : buttonText);
   }
 }
 

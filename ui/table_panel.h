@@ -20,15 +20,15 @@ class TablePanel {
   void clearDealColumns();  // lblPedidas and lblHechas, when the window loads
   // The table was shown at another size: the lines, and the captions sized to their text.
   void rescaled();
-  void setTrickWinner(std::optional<int> seat);  // lblNombre2 red, the rest button text
+  void setTrickWinner(std::optional<Seat> seat);  // lblNombre2 red, the rest button text
 
  private:
   QWidget* table_;
-  std::array<QLabel*, kSeats> lblNombre_{};
-  std::array<QLabel*, kSeats> lblNombre2_{};
-  std::array<QLabel*, kSeats> lblPuntos_{};
-  std::array<QLabel*, kSeats> lblPedidas_{};
-  std::array<QLabel*, kSeats> lblHechas_{};
+  PerSeat<QLabel*> lblNombre_{};
+  PerSeat<QLabel*> lblNombre2_{};
+  PerSeat<QLabel*> lblPuntos_{};
+  PerSeat<QLabel*> lblPedidas_{};
+  PerSeat<QLabel*> lblHechas_{};
   QLabel* lblCartas_ = nullptr;
   QLabel* lblTipo_ = nullptr;
   QLabel* lblMano_ = nullptr;

@@ -80,12 +80,12 @@ struct NameLabel {
   Qt::Alignment align;
   const char* caption;
 };
-constexpr std::array<NameLabel, kSeats> kNameLabels{{
+constexpr PerSeat<NameLabel> kNameLabels{{{
     {2985, 4200, Qt::AlignRight, "Jugador"},
     {120, 1920, Qt::AlignLeft, "Enemigo1"},
     {2985, 120, Qt::AlignRight, "Enemigo2"},
     {6480, 1920, Qt::AlignHCenter, "Enemigo3"},
-}};
+}}};
 
 // The picture of the trump: the As of a suit that is named rather than turned up.
 Card trumpPicture(const DealState& deal) {
@@ -96,8 +96,8 @@ Card trumpPicture(const DealState& deal) {
 
 // The back pool's element of a computer seat's back: seat s holds s - 2 times m + 1 to
 // s - 1 times m.
-std::size_t backIndex(int seat, int back, int cards) {
-  return static_cast<std::size_t>((seat - 2) * cards + back);
+std::size_t backIndex(Seat seat, int back, int cards) {
+  return static_cast<std::size_t>((seatNumber(seat) - 2) * cards + back);
 }
 
 }  // namespace
@@ -120,15 +120,15 @@ void TableView::buildCloth() {
   imgTriunfo_ =
       look::makeLabel(table_, QStringLiteral("imgTriunfo"), 240, 240, kCardWidth, kCardHeight);
 
-  for (std::size_t i = 0; i < kSeats; ++i) {
-    const NameLabel& n = kNameLabels[i];
-    QLabel* label = look::makeLabel(table_, QStringLiteral("lblJugador%1").arg(i), n.left, n.top,
-                                    1335, 255, n.align | Qt::AlignTop);
+  for (const Seat seat : kAllSeats) {
+    const NameLabel& n = kNameLabels[seat];
+    QLabel* label = look::makeLabel(table_, QStringLiteral("lblJugador%1").arg(seatIndex(seat)),
+                                    n.left, n.top, 1335, 255, n.align | Qt::AlignTop);
     look::setDesignedFont(label, look::boldFont());
     label->setText(QString::fromUtf8(n.caption));
     look::setColours(label, look::kTableGreen, std::nullopt);
     label->hide();
-    lblJugador_[i] = label;
+    lblJugador_[seat] = label;
   }
 
   auto* pictures = new LazyPictures(table_);
@@ -218,9 +218,9 @@ void TableView::placeContinueButton(int outerHeightTwips) {
 }
 
 void TableView::showNames(const GameState& state) {
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    QLabel* label = lblJugador_[static_cast<std::size_t>(seat - 1)];
-    const QString caption = look::text(state.players.names[static_cast<std::size_t>(seat)]);
+  for (const Seat seat : kAllSeats) {
+    QLabel* label = lblJugador_[seat];
+    const QString caption = look::text(state.players.names[seat]);
     label->setText(caption);
     look::setFittedFont(label, look::boldFont(), caption, label->width());
   }
@@ -290,21 +290,20 @@ void TableView::renderCards(const GameState& state, const TableDisplay& display)
     picture->raise();
   };
   // The hands in slot order, later slots in front; a computer's faces wait off the table.
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    const auto s = static_cast<std::size_t>(seat);
-    const bool faceUp = seat == kHumanSeat || deal.handsRevealed;
+  for (const Seat seat : kAllSeats) {
+    const bool faceUp = seat == Seat::Human || deal.handsRevealed;
     for (int slot = 1; slot <= m; ++slot) {
-      if (deal.Played[s][static_cast<std::size_t>(slot)]) continue;
-      place(deal.Hands[s][static_cast<std::size_t>(slot)],
+      if (deal.Played[seat][slot]) continue;
+      place(deal.Hands[seat][slot],
             faceUp ? handFacePosition(seat, slot, m, deal.handsRevealed) : kOffTable, faceUp,
-            seat == kHumanSeat);
+            seat == Seat::Human);
     }
   }
   // The trick in order of play, over the hands.
   for (int position = 1; position <= kSeats; ++position) {
-    const Card& card = state.trick.TrickCards[static_cast<std::size_t>(position)];
+    const Card& card = state.trick.TrickCards[position];
     if (card.suit == Suit::None) continue;
-    const int seat = seatAtPosition(state.trick.TrickLeader, position);
+    const Seat seat = seatAtPosition(state.trick.TrickLeader, position);
     place(card, trickPlace(seat));
     // The trick pause shows which card took the trick, once it lies on the cloth.
     if (display.paced && state.phase == Phase::TrickComplete && seat == state.trick.winner &&
@@ -315,10 +314,9 @@ void TableView::renderCards(const GameState& state, const TableDisplay& display)
   for (std::size_t i = 0; i < imgCarta_.size(); ++i) {
     if (!placed[i]) imgCarta_[i]->hide();
   }
-  for (int seat = 2; seat <= kSeats; ++seat) {
+  for (const Seat seat : kComputerSeats) {
     for (int back = 1; back <= m; ++back) {
-      imgTrasera_[backIndex(seat, back, m)]->setVisible(
-          deal.backShown[static_cast<std::size_t>(seat)][static_cast<std::size_t>(back)]);
+      imgTrasera_[backIndex(seat, back, m)]->setVisible(deal.backShown[seat][back]);
     }
   }
   keepButtonsOnTop();
@@ -428,7 +426,7 @@ void TableView::layBacks(const GameState& state) {
   for (std::size_t i = 1; i < imgTrasera_.size(); ++i) imgTrasera_[i]->hide();
   const DealState& deal = state.deal;
   const int m = deal.CardsThisDeal;
-  for (int seat = 2; seat <= kSeats; ++seat) {
+  for (const Seat seat : kComputerSeats) {
     for (int slot = 1; slot <= m; ++slot) {
       const Twips at = cardBackPosition(seat, slot, m, deal.handsRevealed);
       QLabel* back = imgTrasera_[backIndex(seat, slot, m)];
@@ -452,15 +450,14 @@ void TableView::hideFocusBox() {
   txtFoco_->hide();
 }
 
-void TableView::setTrickWinner(std::optional<int> seat) {
+void TableView::setTrickWinner(std::optional<Seat> seat) {
   panel_->setTrickWinner(seat);
 }
 
-void TableView::markThinking(int seat) {
+void TableView::markThinking(std::optional<Seat> seat) {
   const QColor text = table_->palette().color(QPalette::WindowText);
-  for (int s = 1; s <= kSeats; ++s) {
-    look::setColours(lblJugador_[static_cast<std::size_t>(s - 1)], std::nullopt,
-                     s == seat ? kThinkingName : text);
+  for (const Seat s : kAllSeats) {
+    look::setColours(lblJugador_[s], std::nullopt, s == seat ? kThinkingName : text);
   }
 }
 

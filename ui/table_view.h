@@ -41,8 +41,8 @@ class TableView final : public QObject {
   void layBacks(const GameState& state);
   // The table was shown at another size: what is not kept in twips follows.
   void rescaled(const GameState& state, const TableDisplay& display);
-  // At a pace: the name of the seat thinking (0 for none), and the gliding card's step.
-  void markThinking(int seat);
+  // At a pace: the name of the seat thinking (none for none), and the gliding card's step.
+  void markThinking(std::optional<Seat> seat);
   // Returns the part of the table to paint again.
   QRect moveGlide(const Glide& glide);
   // The trump picture alone, as the auction's message closes.
@@ -60,7 +60,7 @@ class TableView final : public QObject {
   // Drawing primitives.
   void showBidButtons(int count, int firstLeft, std::optional<int> disabled);
   void hideBidButtons();
-  void setTrickWinner(std::optional<int> seat);  // lblNombre2 red, the rest button text
+  void setTrickWinner(std::optional<Seat> seat);  // lblNombre2 red, the rest button text
 
   // The keyboard mode: the continue button, the bids and the hand take the focus in turn
   // as the game asks for them, instead of the focus box. Off, the table is as specified.
@@ -114,7 +114,7 @@ class TableView final : public QObject {
   HintFrame* winnerFrame_ = nullptr;
   LazyPictures* pictures_ = nullptr;
   QPalette bidButtonPalette_;
-  std::array<QLabel*, kSeats> lblJugador_{};
+  PerSeat<QLabel*> lblJugador_{};
   std::array<QPushButton*, kMaxCardsPerPlayer + 1> cmdBazas_{};
   std::array<PlayableCard*, kCardImages> imgCarta_{};
   // Taken in turn: a client reads a line's name when it gets to its event, and the

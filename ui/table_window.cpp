@@ -37,7 +37,7 @@ frmMain::frmMain(Desktop& desktop, SeededRandom& random, ProgramPath program,
       program_(std::move(program)),
       keeper_(program_),
       game_(random, this),
-      controller_(game_, {nullptr, nullptr, &computer_, &computer_, &computer_}, trickPause, this),
+      controller_(game_, {nullptr, &computer_, &computer_, &computer_}, trickPause, this),
       quit_([] { QCoreApplication::exit(0); }) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Vantrel 2.2"));
@@ -57,7 +57,7 @@ frmMain::frmMain(Desktop& desktop, SeededRandom& random, ProgramPath program,
   inputs_ = new TableInputs(*this, *view_, controller_, desktop_, program_);
   record_ = new RecordKeeper(program_, this);
   connect(&controller_, &GameController::inputApplied, this, [this] { afterInput(); });
-  connect(&controller_, &GameController::thinking, this, [this](int seat) {
+  connect(&controller_, &GameController::thinking, this, [this](std::optional<Seat> seat) {
     display_.thinkingSeat = seat;
     view_->markThinking(seat);
   });
@@ -154,8 +154,8 @@ void frmMain::beginGame(const GameSetup& setup) {
   record_->gameLeft();
   display_.refusedCard = false;
   const bool dificil = preferences_.level == OpponentLevel::Dificil;
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    levels_[static_cast<std::size_t>(seat)] = seat != kHumanSeat && dificil ? 'D' : 'N';
+  for (const Seat seat : kAllSeats) {
+    levels_[seat] = seat != Seat::Human && dificil ? 'D' : 'N';
   }
   gameSeed_ = searchSeedAt(random_);
   seatComputers(preferences_.level);
@@ -199,7 +199,7 @@ void frmMain::resumeSavedGame() {
   if (const std::optional<SeededRandom> start = SeededRandom::at(keeper_.startPosition())) {
     gameSeed_ = searchSeedAt(*start);
   }
-  seatComputers(levels_[kHumanSeat + 1] == 'D' ? OpponentLevel::Dificil : OpponentLevel::Normal);
+  seatComputers(levels_[Seat::Left] == 'D' ? OpponentLevel::Dificil : OpponentLevel::Normal);
   const GameState& s = state();
   view_->showNames(s);
   if (s.phase != Phase::WaitingForDeal) view_->layBacks(s);
@@ -225,7 +225,7 @@ void frmMain::resumeSavedGame() {
 void frmMain::seatComputers(OpponentLevel level) {
   SeatPlayer* computer = &computer_;
   if (level == OpponentLevel::Dificil) computer = &difficult_.emplace(gameSeed_);
-  controller_.setPlayers({nullptr, nullptr, computer, computer, computer});
+  controller_.setPlayers({nullptr, computer, computer, computer});
 }
 
 void frmMain::askForNewGame(std::function<void()> done) {
@@ -274,7 +274,7 @@ void frmMain::onGameEvent(const GameEvent& event) {
       break;
     case GameEventKind::CardRefused:
       display_.refusedCard = true;
-      display_.refusal = legalityOf(state(), event.seat, event.value);
+      display_.refusal = legalityOf(state(), *event.seat, event.value);
       break;
     case GameEventKind::GameOver:
       view_->announce(announcementOf(event, state()));
@@ -320,10 +320,10 @@ void frmMain::redrawAfterUndo() {
 void frmMain::startGlide(const GameEvent& played) {
   if (controller_.pace() == 0 || controller_.isHumanSeat(played.seat)) return;
   const DealState& deal = state().deal;
-  display_.glide =
-      Glide{CardImageIndex(played.card),
-            glideStart(played.seat, played.value, deal.CardsThisDeal, deal.handsRevealed),
-            trickPlace(played.seat), 0.0};
+  const Seat seat = *played.seat;
+  display_.glide = Glide{CardImageIndex(played.card),
+                         glideStart(seat, played.value, deal.CardsThisDeal, deal.handsRevealed),
+                         trickPlace(seat), 0.0};
 }
 
 void frmMain::setPace(int pace) {
@@ -391,11 +391,9 @@ void frmMain::markPlayedCards() {
   const GameState& s = state();
   frmCartas& grid = playedCards();
   grid.reset();
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    const auto i = static_cast<std::size_t>(seat);
+  for (const Seat seat : kAllSeats) {
     for (int slot = 1; slot <= s.deal.CardsThisDeal; ++slot) {
-      const auto j = static_cast<std::size_t>(slot);
-      if (s.deal.Played[i][j]) grid.mark(CardImageIndex(s.deal.Hands[i][j]));
+      if (s.deal.Played[seat][slot]) grid.mark(CardImageIndex(s.deal.Hands[seat][slot]));
     }
   }
 }
@@ -413,7 +411,7 @@ void frmMain::openMessage(const std::string& text, Desktop::Icon icon,
 
 void frmMain::askHumanForTrump() {
   trumpChooser().ask([this](Suit suit) {
-    if (!tearingDown_) controller_.nameTrump(kHumanSeat, suit);
+    if (!tearingDown_) controller_.nameTrump(Seat::Human, suit);
   });
 }
 
@@ -421,7 +419,7 @@ void frmMain::askHumanForTrump() {
 void frmMain::showAuctionWinner(const GameEvent& event) {
   controller_.hold();
   display_.auctionBoxOpen = true;
-  openMessage(state().players.names[static_cast<std::size_t>(event.seat)] + " dice que pinta a " +
+  openMessage(state().players.names[*event.seat] + " dice que pinta a " +
                   std::string(suitName(event.card.suit)) + ".",
               Desktop::Icon::Information, [this] {
                 if (tearingDown_) return;
@@ -458,7 +456,7 @@ void frmMain::ShowScoreSheet(std::function<void()> closed) {
   shown.mintMaximo = range.highest;
   shown.mintMinimo = range.lowest;
   shown.mbolFinito = gameFinished(s);
-  for (std::size_t i = 0; i < kSeats; ++i) shown.names[i] = look::text(s.players.names[i + 1]);
+  for (const Seat seat : kAllSeats) shown.names[seat] = look::text(s.players.names[seat]);
   shown.history = ScoreHistory{s.game.schedule.mintManos, s.game.pointsByDeal};
   auto* sheet = new frmPuntos(std::move(shown), this);
   sheet->setAttribute(Qt::WA_DeleteOnClose);

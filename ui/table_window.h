@@ -130,7 +130,7 @@ class frmMain final : public QMainWindow,
   SeededRandom& random_;
   ProgramPath program_;
   GameKeeper keeper_;
-  PerSeat<char> levels_{'N', 'N', 'N', 'N', 'N'};
+  PerSeat<char> levels_{'N', 'N', 'N', 'N'};
   SettingsValues settings_;
   Preferences preferences_;
   ComputerPlayer computer_;

@@ -44,8 +44,7 @@ TEST(Deck, WithoutTheTwosNoTwoIsEverDrawn) {
   GameState state;
   ScriptedRandom random(7);
   RefillDeck(state.deal, false);
-  for (const int two : {2, 12, 22, 32})
-    EXPECT_EQ(state.deal.Deck[static_cast<std::size_t>(two)], 0);
+  for (const int two : {2, 12, 22, 32}) EXPECT_EQ(state.deal.Deck[two], 0);
   EXPECT_EQ(cardsLeft(state.deal), 36);
   for (int i = 0; i < 36; ++i) EXPECT_NE(DrawCard(state.deal, random).strength, 1);
   EXPECT_EQ(cardsLeft(state.deal), 0);
@@ -70,14 +69,14 @@ TEST(Hand, SortOrders) {
       bastos2{Suit::Bastos, 1};
   struct Case {
     const char* name;
-    int seat;
+    Seat seat;
     char type;
     std::array<Card, 4> expected;
   };
   const Case cases[] = {
-      {"computer", 2, 'N', {bastosRey, bastos2, orosAs, oros3}},
-      {"human, Oros trump", 1, 'N', {orosAs, oros3, bastosRey, bastos2}},
-      {"human, blind deal", 1, 'C', {bastosRey, bastos2, orosAs, oros3}},
+      {"computer", Seat::Left, 'N', {bastosRey, bastos2, orosAs, oros3}},
+      {"human, Oros trump", Seat::Human, 'N', {orosAs, oros3, bastosRey, bastos2}},
+      {"human, blind deal", Seat::Human, 'C', {bastosRey, bastos2, orosAs, oros3}},
   };
   for (const auto& c : cases) {
     DealState deal;
@@ -85,12 +84,10 @@ TEST(Hand, SortOrders) {
     deal.DealTypeThisDeal = dealTypeOf(c.type);
     deal.TrumpSuit = Suit::Oros;
     const std::array<Card, 4> dealt{oros3, bastosRey, orosAs, bastos2};
-    for (std::size_t i = 0; i < 4; ++i) {
-      deal.Hands[static_cast<std::size_t>(c.seat)][i + 1] = dealt[i];
-    }
+    std::copy(dealt.begin(), dealt.end(), deal.Hands[c.seat].begin());
     sortSeatHand(deal, c.seat);
     for (std::size_t i = 0; i < 4; ++i) {
-      const Card got = deal.Hands[static_cast<std::size_t>(c.seat)][i + 1];
+      const Card got = deal.Hands[c.seat].items[i];
       EXPECT_EQ(got, c.expected[i]) << c.name << " slot " << i + 1;
     }
   }

@@ -35,7 +35,7 @@ inline std::vector<Card> cards(std::string_view list) {
 }
 
 // Gives `seat` the cards of `hand` in slots 1.. and sets CardsThisDeal to their number.
-inline void setHand(GameState& state, int seat, std::string_view hand) {
+inline void setHand(GameState& state, Seat seat, std::string_view hand) {
   const auto list = cards(hand);
   state.deal.CardsThisDeal = static_cast<int>(list.size());
   for (int slot = 1; slot <= kMaxCardsPerPlayer; ++slot) {
@@ -46,10 +46,11 @@ inline void setHand(GameState& state, int seat, std::string_view hand) {
 
 // Puts the cards of `played` on the table in order of play and makes `seat` the next to
 // play.
-inline void setTrick(GameState& state, int seat, std::string_view played) {
+inline void setTrick(GameState& state, Seat seat, std::string_view played) {
   const auto list = cards(played);
   state.trick.TrickCards = {};
-  for (std::size_t k = 0; k < list.size(); ++k) state.trick.TrickCards[k + 1] = list[k];
+  int position = 1;
+  for (const Card c : list) state.trick.TrickCards[position++] = c;
   state.trick.LedSuit = list.empty() ? Suit::None : list[0].suit;
   state.trick.Turn = seat;
   state.trick.TurnPosition = static_cast<int>(list.size()) + 1;
@@ -57,7 +58,7 @@ inline void setTrick(GameState& state, int seat, std::string_view played) {
 
 // A position in the play of a deal: `seat` holds `hand` and is to play after `played`.
 inline GameState playPosition(Suit trump, std::string_view hand, std::string_view played,
-                              bool falloTriunfo = false, int seat = 2) {
+                              bool falloTriunfo = false, Seat seat = Seat::Left) {
   GameState state;
   state.deal.TrumpSuit = trump;
   state.game.options.falloTriunfo = falloTriunfo;

@@ -37,19 +37,19 @@ TEST(Scoring, PointsOfADeal) {
 }
 
 TEST(Scoring, RankingTexts) {
-  const PerSeat<std::string> names{"", "Ana", "Beto", "Carla", "Dani"};
+  const PerSeat<std::string> names{"Ana", "Beto", "Carla", "Dani"};
   const std::string pad(11, ' ');
-  EXPECT_EQ(rankingText(names, {0, 30, 30, 20, 10}),
-            "Fin de partida. Clasificación final:\r\r" + pad + "1º.- Ana\r" + pad +
-                "       Beto\r" + pad + "3º.- Carla\r" + pad + "4º.- Dani\r");
+  EXPECT_EQ(rankingText(names, {30, 30, 20, 10}), "Fin de partida. Clasificación final:\r\r" + pad +
+                                                      "1º.- Ana\r" + pad + "       Beto\r" + pad +
+                                                      "3º.- Carla\r" + pad + "4º.- Dani\r");
   // The exchange sort moves the tied pair: Beto before Ana.
-  EXPECT_EQ(rankingText(names, {0, 10, 10, 20, 5}), "Fin de partida. Clasificación final:\r\r" +
-                                                        pad + "1º.- Carla\r" + pad + "2º.- Beto\r" +
-                                                        pad + "       Ana\r" + pad + "4º.- Dani\r");
+  EXPECT_EQ(rankingText(names, {10, 10, 20, 5}), "Fin de partida. Clasificación final:\r\r" + pad +
+                                                     "1º.- Carla\r" + pad + "2º.- Beto\r" + pad +
+                                                     "       Ana\r" + pad + "4º.- Dani\r");
 }
 
 TEST(Scoring, HeaderAndLabels) {
-  const std::string header = headerLine({"", "Jugador", "Disgusto ", "Gusto", "Susto"});
+  const std::string header = headerLine({"Jugador", "Disgusto ", "Gusto", "Susto"});
   EXPECT_EQ(header, "   Jugador  Disgusto Gusto    Susto    ");
   EXPECT_EQ(header.size(), 39u);
   EXPECT_EQ(dealLabel(1, DealType::Normal), "1  ");
@@ -63,22 +63,22 @@ TEST(Scoring, HeaderAndLabels) {
 
 TEST(Scoring, AccentedNamesStandOverTheirScores) {
   // Begoña, Íñigo, José, Lucía: more bytes than characters.
-  const PerSeat<std::string> names{"",
-                                   "Bego\xC3\xB1"
-                                   "a",
-                                   "\xC3\x8D\xC3\xB1igo", "Jos\xC3\xA9",
-                                   "Luc\xC3\xAD"
-                                   "a"};
+  const PerSeat<std::string> names{
+      "Bego\xC3\xB1"
+      "a",
+      "\xC3\x8D\xC3\xB1igo", "Jos\xC3\xA9",
+      "Luc\xC3\xAD"
+      "a"};
   const std::string header = headerLine(names);
   EXPECT_EQ(header,
             "   Bego\xC3\xB1"
             "a   \xC3\x8D\xC3\xB1igo    Jos\xC3\xA9     Luc\xC3\xAD"
             "a    ");
   EXPECT_EQ(utf8Length(header), 39u);
-  const std::string line = scoreDealLines("1  ", "1  ", {}, {0, 15, -5, 10, -5}).entryLine;
+  const std::string line = scoreDealLines("1  ", "1  ", {}, {15, -5, 10, -5}).entryLine;
   for (std::size_t p = 0; p < 4; ++p) {
     const std::size_t column = 3 + 9 * p;
-    EXPECT_EQ(utf8Slice(header, column, 9), utf8PadRight(names[p + 1], 9)) << p;
+    EXPECT_EQ(utf8Slice(header, column, 9), utf8PadRight(names[kAllSeats[p]], 9)) << p;
     EXPECT_NE(line[column], ' ') << p;
     EXPECT_EQ(line[column - 1], ' ') << p;
   }
@@ -95,17 +95,16 @@ TEST(Scoring, AccentedNamesStandOverTheirScores) {
 
 TEST(Scoring, LinesOfTheTwoDealExample) {
   EXPECT_EQ(firstDealLine("1  "), "1  0        0        0        0        ");
-  const auto first = scoreDealLines("1  ", "1  ", {}, {0, 15, -5, 10, -5});
+  const auto first = scoreDealLines("1  ", "1  ", {}, {15, -5, 10, -5});
   EXPECT_EQ(first.entryLine, "1  0+15     0-5      0+10     0-5      ");
   EXPECT_EQ(first.totalsLine, "1  15       -5       10       -5       ");
-  const auto second = scoreDealLines("1  ", "   ", {0, 15, -5, 10, -5}, {0, -5, 15, 10, -5});
+  const auto second = scoreDealLines("1  ", "   ", {15, -5, 10, -5}, {-5, 15, 10, -5});
   EXPECT_EQ(second.entryLine, "1  15-5     -5+15    10+10    -5-5     ");
   EXPECT_EQ(second.totalsLine, "   10       10       20       -10      ");
 }
 
 TEST(Scoring, WideColumnsStaySeparate) {
-  const auto lines =
-      scoreDealLines("4  ", "5  ", {0, 99999999, -5, 0, 12345678}, {0, 25, -5, 10, -10});
+  const auto lines = scoreDealLines("4  ", "5  ", {99999999, -5, 0, 12345678}, {25, -5, 10, -10});
   EXPECT_EQ(lines.entryLine, "4  99999999+25 -5-5     0+10     12345678-10 ");
   EXPECT_EQ(lines.totalsLine, "5  100000024 -10      10       12345668 ");
 }

@@ -18,7 +18,7 @@ namespace vantrel::testing {
 inline GameSetup setupOf(std::string numCart, std::string tipJug, bool withTwos = true,
                          bool orosDoble = false) {
   GameSetup s;
-  s.names = {"", "Jugador", "Disgusto", "Gusto", "Susto"};
+  s.names = {"Jugador", "Disgusto", "Gusto", "Susto"};
   s.schedule.mintManos = static_cast<int>(tipJug.size());
   s.schedule.mstrNumCart = std::move(numCart);
   s.schedule.mstrTipJug = std::move(tipJug);
@@ -90,7 +90,7 @@ class ScriptedPlayer final : public SeatPlayer {
  public:
   std::function<int(const SeatView&)> bidFor;
   Suit trump = Suit::Copas;
-  std::vector<std::pair<int, Card>>* plays = nullptr;  // (seat, card) in order of play
+  std::vector<std::pair<Seat, Card>>* plays = nullptr;  // (seat, card) in order of play
   int bidsMade = 0;
   int cardsChosen = 0;
 

@@ -90,7 +90,7 @@ TEST_P(Legality, ReasonPerSlot) {
 TEST_P(Legality, AskingAgainGivesTheSameVerdicts) {
   const LegalityCase& c = GetParam();
   const GameState state = playPosition(c.trump, c.hand, c.trick, c.falloTriunfo);
-  const int seat = state.trick.Turn;
+  const Seat seat = state.trick.Turn;
   const HandAnalysis before = AnalyseHand(state, seat);
   const PerPosition<Card> trickBefore = state.trick.TrickCards;
   const std::string first = verdictsOf(state);
@@ -203,8 +203,8 @@ TEST(WinningPosition, CompleteTricks) {
 TEST(AnalyseHand, CountsUnplayedCardsAgainstLedSuitAndTrump) {
   // Bastos led, Oros trump: the trumps are off-suit too.
   GameState state = playPosition(O, "AB 4B 3C 7O 2O", "RB");
-  state.deal.Played[2][2] = true;
-  const HandAnalysis a = AnalyseHand(state, 2);
+  state.deal.Played[Seat::Left][2] = true;
+  const HandAnalysis a = AnalyseHand(state, Seat::Left);
   EXPECT_EQ(a.LedSuitCount, 1);
   EXPECT_EQ(a.LedSuitStrengths[1], 10);
   EXPECT_EQ(a.TrumpCount, 2);
@@ -213,13 +213,13 @@ TEST(AnalyseHand, CountsUnplayedCardsAgainstLedSuitAndTrump) {
 }
 
 TEST(AnalyseHand, NoTrickOpenCountsEveryCardOffSuit) {
-  const HandAnalysis a = AnalyseHand(playPosition(O, "AB 3C 7O 2O", ""), 2);
+  const HandAnalysis a = AnalyseHand(playPosition(O, "AB 3C 7O 2O", ""), Seat::Left);
   EXPECT_EQ(a.LedSuitCount, 0);
   EXPECT_EQ(a.TrumpCount, 2);
 }
 
 TEST(AnalyseHand, TrumpLedCountsTrumpsAsLedSuit) {
-  const HandAnalysis a = AnalyseHand(playPosition(O, "AB 7O 2O", "5O"), 2);
+  const HandAnalysis a = AnalyseHand(playPosition(O, "AB 7O 2O", "5O"), Seat::Left);
   EXPECT_EQ(a.LedSuitCount, 2);
   EXPECT_EQ(a.TrumpCount, 2);
 }
@@ -233,7 +233,7 @@ TEST(HandSlots, AgreesWithTheRuleCardByCard) {
     std::iota(deck.begin(), deck.end(), 1);
     std::shuffle(deck.begin(), deck.end(), rng);
     GameState state;
-    constexpr int kSeat = 3;
+    constexpr Seat kSeat = Seat::Top;
     const int cardsEach = 1 + static_cast<int>(rng() % 10);
     const int played = static_cast<int>(rng() % 4);
     state.deal.TrumpSuit = suitFromInt(static_cast<int>(rng() % 5));

@@ -64,7 +64,7 @@ class TapeHuman final : public SeatPlayer {
 };
 
 bool humanBidOrCard(const GameState& s) {
-  return s.seatToAct() == kHumanSeat && (s.phase == Phase::Bidding || s.phase == Phase::Playing);
+  return s.seatToAct() == Seat::Human && (s.phase == Phase::Bidding || s.phase == Phase::Playing);
 }
 
 // One step of a whole game: the seat to act answers, or the game goes on.
@@ -76,7 +76,7 @@ void step(Game& game, TapeHuman& human, ComputerPlayer& computer) {
       ASSERT_EQ(game.advance(), InputResult::Applied);
       break;
     default:
-      if (game.state().seatToAct() == kHumanSeat) {
+      if (game.state().seatToAct() == Seat::Human) {
         answerTurn(game, human);
       } else {
         answerTurn(game, computer);
@@ -159,7 +159,7 @@ TEST(Undo, RightAfterATrickCompletesRestoresThatTrick) {
   Game game(random);
   game.enableUndo();
   ComputerPlayer computer;
-  const PerSeat<SeatPlayer*> computers{nullptr, nullptr, &computer, &computer, &computer};
+  const PerSeat<SeatPlayer*> computers{nullptr, &computer, &computer, &computer};
   game.beginGame(setupOf("0808080808", "NNNNN"));
   int tricks = 0;
   while (tricks < 3 && game.state().phase != Phase::GameOver) {
@@ -170,14 +170,14 @@ TEST(Undo, RightAfterATrickCompletesRestoresThatTrick) {
       continue;
     }
     if (s.phase == Phase::Bidding) {
-      ASSERT_EQ(game.bid(kHumanSeat, legalBids(s).allows(0) ? 0 : 1), InputResult::Applied);
+      ASSERT_EQ(game.bid(Seat::Human, legalBids(s).allows(0) ? 0 : 1), InputResult::Applied);
       continue;
     }
     ASSERT_EQ(s.phase, Phase::Playing);
     const GameState before = s;
     const LastTrick lastBefore = game.lastTrick();
-    const int slot = computer.chooseCard(SeatView(s, kHumanSeat));
-    ASSERT_EQ(game.playCard(kHumanSeat, slot), InputResult::Applied);
+    const int slot = computer.chooseCard(SeatView(s, Seat::Human));
+    ASSERT_EQ(game.playCard(Seat::Human, slot), InputResult::Applied);
     if (game.state().phase != Phase::TrickComplete) continue;
     ++tricks;
     const GameState complete = game.state();
@@ -186,9 +186,9 @@ TEST(Undo, RightAfterATrickCompletesRestoresThatTrick) {
     EXPECT_EQ(game.state(), before);
     EXPECT_EQ(game.lastTrick(), lastBefore);
     EXPECT_EQ(game.state().phase, Phase::Playing);
-    EXPECT_EQ(game.state().trick.Turn, kHumanSeat);
+    EXPECT_EQ(game.state().trick.Turn, Seat::Human);
     // The same card completes the same trick.
-    ASSERT_EQ(game.playCard(kHumanSeat, slot), InputResult::Applied);
+    ASSERT_EQ(game.playCard(Seat::Human, slot), InputResult::Applied);
     EXPECT_EQ(game.state(), complete);
     EXPECT_EQ(game.lastTrick().winner, complete.trick.winner);
   }
@@ -199,7 +199,7 @@ TEST(Undo, RightAfterATrickCompletesRestoresThatTrick) {
 // without undo enabled, and on a random source that cannot be copied.
 TEST(Undo, DisabledWhereThereIsNothingToTakeBack) {
   ComputerPlayer computer;
-  const PerSeat<SeatPlayer*> computers{nullptr, nullptr, &computer, &computer, &computer};
+  const PerSeat<SeatPlayer*> computers{nullptr, &computer, &computer, &computer};
   {
     SeededRandom random(3);
     Game game(random);
@@ -211,7 +211,7 @@ TEST(Undo, DisabledWhereThereIsNothingToTakeBack) {
     EXPECT_FALSE(game.canUndo());  // the human has not bid yet
     EXPECT_FALSE(game.undo());
     const LegalBids legal = legalBids(game.state());
-    ASSERT_EQ(game.bid(kHumanSeat, legal.allows(0) ? 0 : 1), InputResult::Applied);
+    ASSERT_EQ(game.bid(Seat::Human, legal.allows(0) ? 0 : 1), InputResult::Applied);
     EXPECT_TRUE(game.canUndo());
     // The deal played out: scored is final.
     while (game.state().phase != Phase::DealScored) {
@@ -232,7 +232,7 @@ TEST(Undo, DisabledWhereThereIsNothingToTakeBack) {
     game.beginGame(setupOf("02", "N"));
     game.advance();
     runUntilInput(game, computers);
-    game.bid(kHumanSeat, legalBids(game.state()).allows(0) ? 0 : 1);
+    game.bid(Seat::Human, legalBids(game.state()).allows(0) ? 0 : 1);
     EXPECT_FALSE(game.canUndo());
   }
   {
@@ -242,7 +242,7 @@ TEST(Undo, DisabledWhereThereIsNothingToTakeBack) {
     game.beginGame(setupOf("02", "N"));
     game.advance();
     runUntilInput(game, computers);
-    game.bid(kHumanSeat, legalBids(game.state()).allows(0) ? 0 : 1);
+    game.bid(Seat::Human, legalBids(game.state()).allows(0) ? 0 : 1);
     EXPECT_FALSE(game.canUndo());
   }
 }
@@ -252,13 +252,13 @@ TEST(Undo, LastTrickIsTheOneMostRecentlyWon) {
   SeededRandom random(11);
   Game game(random);
   ComputerPlayer computer;
-  const PerSeat<SeatPlayer*> all{nullptr, &computer, &computer, &computer, &computer};
+  const PerSeat<SeatPlayer*> all{&computer, &computer, &computer, &computer};
   game.beginGame(setupOf("0303", "NN"));
   game.advance();
-  EXPECT_EQ(game.lastTrick().winner, 0);
+  EXPECT_FALSE(game.lastTrick().winner.has_value());
   runUntilInput(game, all);  // the whole first deal, to its score
   ASSERT_EQ(game.state().phase, Phase::WaitingForDeal);
-  EXPECT_NE(game.lastTrick().winner, 0);
+  EXPECT_TRUE(game.lastTrick().winner.has_value());
   game.advance();
   EXPECT_EQ(game.lastTrick(), LastTrick{});
   while (game.state().phase != Phase::TrickComplete) answerTurn(game, computer);

@@ -17,7 +17,7 @@ namespace {
 
 using testing::playPosition;
 
-constexpr int kSeat = 2;
+constexpr Seat kSeat = Seat::Left;
 constexpr Suit O = Suit::Oros;
 constexpr Suit kNoTrump = Suit::None;
 

@@ -12,12 +12,12 @@
 namespace vantrel {
 namespace {
 
-constexpr int kBidder = 2;
+constexpr Seat kBidder = Seat::Left;
 constexpr Suit O = Suit::Oros;
 constexpr Suit kNoTrump = Suit::None;
 
 // The seats that bid before the bidder, in an order that keeps the bidder's own entry -1.
-constexpr std::array<int, 3> kOtherSeats{3, 4, 1};
+constexpr std::array<Seat, 3> kOtherSeats{Seat::Top, Seat::Right, Seat::Human};
 
 struct Bidding {
   char type;
@@ -34,7 +34,7 @@ GameState biddingPosition(const Bidding& b) {
   testing::setHand(state, kBidder, b.hand);
   state.deal.Bidder = kBidder;
   state.deal.bidOrder = b.tp;
-  state.deal.Bids = {-1, -1, -1, -1, -1};
+  state.deal.Bids = {-1, -1, -1, -1};
   state.deal.BidTotal = 0;
   for (std::size_t i = 0; i < kOtherSeats.size(); ++i) {
     state.deal.Bids[kOtherSeats[i]] = b.bidsSoFar[i];
@@ -291,9 +291,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ComputerPlayer, NamesItsPreferredSuitOrOros) {
   GameState state;
   ComputerPlayer player;
-  state.deal.PreferredTrump[3] = Suit::Copas;
-  EXPECT_EQ(player.nameTrump(SeatView(state, 3)), Suit::Copas);
-  EXPECT_EQ(player.nameTrump(SeatView(state, 4)), Suit::Oros);
+  state.deal.PreferredTrump[Seat::Top] = Suit::Copas;
+  EXPECT_EQ(player.nameTrump(SeatView(state, Seat::Top)), Suit::Copas);
+  EXPECT_EQ(player.nameTrump(SeatView(state, Seat::Right)), Suit::Oros);
 }
 
 }  // namespace

@@ -28,26 +28,31 @@ constexpr Suit O = Suit::Oros;
 SeatSnapshot inPlay(int m, Suit trump, std::string_view hand, std::vector<std::string_view> tricks,
                     bool fallo = false) {
   SeatSnapshot s;
-  s.seat = 3;
+  s.seat = Seat::Top;
   s.cards = m;
-  s.mano = 1;
+  s.mano = Seat::Human;
   s.type = DealType::Normal;
   s.trump = trump;
   s.options.falloTriunfo = fallo;
   s.options.usarDoses = true;
   const auto own = cards(hand);
-  for (std::size_t i = 0; i < own.size(); ++i) s.hand[i + 1] = own[i];
-  int leader = 1;
-  for (std::size_t t = 0; t < tricks.size(); ++t) {
-    const auto played = cards(tricks[t]);
+  int slot = 1;
+  for (const Card c : own) s.hand[slot++] = c;
+  Seat leader = Seat::Human;
+  int number = 1;
+  for (const std::string_view cardsOfTrick : tricks) {
+    const auto played = cards(cardsOfTrick);
     PerPosition<Card> trick{};
-    int seat = leader;
-    for (std::size_t p = 0; p < played.size(); ++p, seat = nextSeat(seat)) {
-      s.cardsByTrick[t + 1][seat] = played[p];
-      trick[p + 1] = played[p];
-      if (seat == s.seat)
-        s.played[std::find(own.begin(), own.end(), played[p]) - own.begin() + 1] = true;
+    Seat seat = leader;
+    int position = 1;
+    for (const Card c : played) {
+      s.cardsByTrick[number][seat] = c;
+      trick[position++] = c;
+      for (int k = 1; seat == s.seat && k <= s.cards; ++k)
+        s.played[k] = s.played[k] || s.hand[k] == c;
+      seat = nextSeat(seat);
     }
+    ++number;
     if (played.size() == 4) {
       for (int k = 1; k < WinningPosition(trick, trump); ++k) leader = nextSeat(leader);
       ++s.tricksPlayed;
@@ -67,7 +72,7 @@ struct Proof {
   Suit trump;
   bool fallo;
   std::vector<std::string_view> tricks;  // seat 1 leads, then 4, 3 (us) and 2
-  int seat;
+  Seat seat;
   const char* mayHold;
   const char* mayNot;
 };
@@ -82,29 +87,35 @@ class ProvenByPlay : public ::testing::TestWithParam<Proof> {};
 TEST_P(ProvenByPlay, WhatASeatMayStillHold) {
   const Proof& p = GetParam();
   const SeatSnapshot s = inPlay(2, p.trump, "4B 5B", p.tricks, p.fallo);
-  for (const Card c : cards(p.mayHold)) EXPECT_TRUE(mayHold(s, p.seat, c)) << p.seat;
-  for (const Card c : cards(p.mayNot)) EXPECT_FALSE(mayHold(s, p.seat, c)) << p.seat;
+  for (const Card c : cards(p.mayHold)) EXPECT_TRUE(mayHold(s, p.seat, c)) << seatNumber(p.seat);
+  for (const Card c : cards(p.mayNot)) EXPECT_FALSE(mayHold(s, p.seat, c)) << seatNumber(p.seat);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tricks, ProvenByPlay,
     ::testing::Values(
         // Seat 4 played under the Caballo it had to beat if it could.
-        Proof{"failedToBeat", O, false, {"CC 5C"}, 4, "2C 4C SC RO", "RC 3C AC"},
+        Proof{"failedToBeat", O, false, {"CC 5C"}, Seat::Right, "2C 4C SC RO", "RC 3C AC"},
         // Under a trump led the same.
-        Proof{"failedToBeatTrumps", O, false, {"7O 2O"}, 4, "5O 6O", "SO AO 3O"},
+        Proof{"failedToBeatTrumps", O, false, {"7O 2O"}, Seat::Right, "5O 6O", "SO AO 3O"},
         // A void shows no card of the suit; the cards seen and the turned-up card lie
         // nowhere else.
-        Proof{"void", O, false, {"CC 5O"}, 4, "AE 3O 2O", "RC 2C AC CC 5O 4O"},
+        Proof{"void", O, false, {"CC 5O"}, Seat::Right, "AE 3O 2O", "RC 2C AC CC 5O 4O"},
         // Without the led suit and without a trump that beats the trick: a discard.
-        Proof{"discardOverATrump", O, false, {"CC 5O 4B 7E"}, 2, "2O 3B", "6O AO 2C"},
-        Proof{"discardNoTrumpAtAll", O, false, {"CC 5E"}, 4, "6E", "2O AO RC"},
+        Proof{"discardOverATrump", O, false, {"CC 5O 4B 7E"}, Seat::Left, "2O 3B", "6O AO 2C"},
+        Proof{"discardNoTrumpAtAll", O, false, {"CC 5E"}, Seat::Right, "6E", "2O AO RC"},
         // With FALLOTRIUNFO a seat without the led suit must trump: a discard shows none.
-        Proof{"discardWithFallo", O, true, {"CC 6O 4B 7E"}, 2, "2B", "2O 3O AO"},
+        Proof{"discardWithFallo", O, true, {"CC 6O 4B 7E"}, Seat::Left, "2B", "2O 3O AO"},
         // A trump under a trump.
-        Proof{"underTrump", O, false, {"CC 6O 4B 5O"}, 2, "2O", "7O AO RC"},
+        Proof{"underTrump", O, false, {"CC 6O 4B 5O"}, Seat::Left, "2O", "7O AO RC"},
         // The trick's winner leads the next: seat 2 took the first trick with the As.
-        Proof{"nextTrick", Suit::None, false, {"CC 5C 4B AC", "5E 4E"}, 1, "2E", "RE 3E AE"}),
+        Proof{"nextTrick",
+              Suit::None,
+              false,
+              {"CC 5C 4B AC", "5E 4E"},
+              Seat::Human,
+              "2E",
+              "RE 3E AE"}),
     ::testing::PrintToStringParamName());
 
 TEST(ProvenByPlayDeal, TheDealersTurnedUpCardIsItsOwn) {
@@ -113,13 +124,13 @@ TEST(ProvenByPlayDeal, TheDealersTurnedUpCardIsItsOwn) {
   SeatSnapshot s = inPlay(9, O, "AB 3B RB SB CB 7B 6B 5B 4B", {});
   s.options.usarDoses = false;
   s.shownTrump = card("CO");
-  EXPECT_TRUE(mayHold(s, 2, card("CO")));
-  EXPECT_FALSE(mayHold(s, 4, card("CO")));
-  EXPECT_FALSE(mayHold(s, 2, card("2O")));  // no twos in the deck
+  EXPECT_TRUE(mayHold(s, Seat::Left, card("CO")));
+  EXPECT_FALSE(mayHold(s, Seat::Right, card("CO")));
+  EXPECT_FALSE(mayHold(s, Seat::Left, card("2O")));  // no twos in the deck
   // Dealt from the rest of the deck, it lies in nobody's hand.
   s.options.usarDoses = true;
-  EXPECT_FALSE(mayHold(s, 2, card("CO")));
-  EXPECT_TRUE(mayHold(s, 2, card("2O")));
+  EXPECT_FALSE(mayHold(s, Seat::Left, card("CO")));
+  EXPECT_TRUE(mayHold(s, Seat::Left, card("2O")));
 }
 
 // ---- Whole games ----
@@ -127,17 +138,17 @@ TEST(ProvenByPlayDeal, TheDealersTurnedUpCardIsItsOwn) {
 // The seat's hidden world dealt again: the other hands' unplayed cards, the deck, a
 // turned-up card the table has not shown (the trump itself in a blind deal's bidding) and
 // the others' preferred suits. A turned-up card the table shows stays with the dealer.
-GameState scrambled(const GameState& s, int seat, std::mt19937_64& draw) {
+GameState scrambled(const GameState& s, Seat seat, std::mt19937_64& draw) {
   GameState o = s;
   DealState& d = o.deal;
   const int m = d.CardsThisDeal;
-  const int dealer = s.game.Mano % kSeats + 1;
+  const Seat dealer = seatAfter(s.game.Mano, kSeats - 1);
   const bool fromDeck = (s.game.options.usarDoses && m == 9) || m < 9;
   const DealType type = d.DealTypeThisDeal;
   const bool turnedShown = d.trumpShown && type != DealType::Oros && type != DealType::Subastada;
   std::vector<Card> pool;
-  std::vector<std::pair<int, int>> places;
-  for (int other = 1; other <= kSeats; ++other) {
+  std::vector<std::pair<Seat, int>> places;
+  for (const Seat other : kAllSeats) {
     if (other == seat) continue;
     for (int slot = 1; slot <= m; ++slot) {
       const Card c = d.Hands[other][slot];
@@ -169,13 +180,13 @@ GameState scrambled(const GameState& s, int seat, std::mt19937_64& draw) {
     d.TrumpSuit = d.turnedUpCard.suit;
     d.TrumpStrength = d.turnedUpCard.strength;
   }
-  for (int other = 1; other <= kSeats; ++other) {
+  for (const Seat other : kAllSeats) {
     if (other != seat) d.PreferredTrump[other] = suitFromInt(static_cast<int>(draw() % 5));
   }
   return o;
 }
 
-int answerOf(SeatPlayer& player, const GameState& s, int seat) {
+int answerOf(SeatPlayer& player, const GameState& s, Seat seat) {
   const SeatView view(s, seat);
   switch (s.phase) {
     case Phase::Bidding:
@@ -202,22 +213,23 @@ TEST(DifficultInGames, BlindToEverythingHidden) {
     SeededRandom random(seed);
     Game game(random);
     GameSetup setup;
-    setup.names = {"", "A", "B", "C", "D"};
+    setup.names = {"A", "B", "C", "D"};
     setup.schedule = Schedule{"09020503080704010906", "NCSLOUCSNS", 10};
     setup.options = optionSets[seed % 2];
     game.beginGame(setup);
     DifficultPlayer player(seed * 1000, budget);
     while (game.state().phase != Phase::GameOver) {
       const GameState& s = game.state();
-      const int seat = s.seatToAct();
-      if (seat == 0) {
+      const std::optional<Seat> toAct = s.seatToAct();
+      if (!toAct) {
         game.advance();
         continue;
       }
+      const Seat seat = *toAct;
       const int expected = answerOf(player, s, seat);
       for (int k = 0; k < 2; ++k) {
         ASSERT_EQ(answerOf(player, scrambled(s, seat, draw), seat), expected)
-            << "deal " << s.game.CurrentDeal << " seat " << seat;
+            << "deal " << s.game.CurrentDeal << " seat " << seatNumber(seat);
       }
       if (s.phase == Phase::Bidding) {
         ++bids;
@@ -228,8 +240,8 @@ TEST(DifficultInGames, BlindToEverythingHidden) {
         ++cardsChosen;
         for (int t = 1; t <= s.trick.TricksPlayed; ++t) {
           const auto& trick = s.deal.cardsByTrick[t];
-          const bool mixed = std::any_of(trick.begin() + 2, trick.end(),
-                                         [&](Card c) { return c.suit != trick[1].suit; });
+          const bool mixed = std::any_of(trick.begin() + 1, trick.end(),
+                                         [&](Card c) { return c.suit != trick[Seat::Human].suit; });
           mixedTricks += mixed ? 1 : 0;
         }
       }

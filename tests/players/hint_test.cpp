@@ -24,7 +24,7 @@ namespace {
 using testing::setHand;
 using testing::setTrick;
 
-constexpr int kHuman = kHumanSeat;
+constexpr Seat kHuman = Seat::Human;
 
 // ---- A table of positions, with the answers worked out by hand ----
 
@@ -49,11 +49,11 @@ GameState bidPosition(const BidCase& c) {
   s.deal.TrumpSuit = c.trump;
   s.deal.trumpShown = c.trump != Suit::None && c.type != DealType::Ciega;
   setHand(s, kHuman, c.hand);
-  s.deal.Bids = {-1, -1, -1, -1, -1};
+  s.deal.Bids = {-1, -1, -1, -1};
   s.deal.Bidder = kHuman;
   s.deal.bidOrder = c.bidOrder;
   s.deal.BidTotal = c.bidTotal;
-  if (c.bidTotal > 0) s.deal.Bids[2] = c.bidTotal;
+  if (c.bidTotal > 0) s.deal.Bids[Seat::Left] = c.bidTotal;
   return s;
 }
 
@@ -68,7 +68,7 @@ TEST_P(HintBid, IsTheStrategysBidForTheSeat) {
     EXPECT_EQ(ComputerBid(SeatView(s, kHuman)).bid, c.hint);
   }
   EXPECT_EQ(hintCard(s, kHuman), std::nullopt);
-  EXPECT_EQ(hintBid(s, 2), std::nullopt);  // not that seat's turn
+  EXPECT_EQ(hintBid(s, Seat::Left), std::nullopt);  // not that seat's turn
 }
 
 constexpr Suit O = Suit::Oros;
@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
 GameState otherCardsShuffled(const GameState& s, std::mt19937_64& draw) {
   GameState other = s;
   std::vector<Card> pool;
-  std::vector<std::pair<int, int>> places;
-  for (int seat = 2; seat <= kSeats; ++seat) {
+  std::vector<std::pair<Seat, int>> places;
+  for (const Seat seat : kComputerSeats) {
     for (int slot = 1; slot <= s.deal.CardsThisDeal; ++slot) {
       if (s.deal.Played[seat][slot]) continue;
       pool.push_back(s.deal.Hands[seat][slot]);
@@ -146,7 +146,7 @@ GameState otherCardsShuffled(const GameState& s, std::mt19937_64& draw) {
   }
   std::shuffle(pool.begin(), pool.end(), draw);
   // What the others would name in an auction comes from their hands too.
-  for (int seat = 2; seat <= kSeats; ++seat) {
+  for (const Seat seat : kComputerSeats) {
     other.deal.PreferredTrump[seat] = suitFromInt(static_cast<int>(draw() % 5));
   }
   other.deal.Deck = {};
@@ -163,7 +163,7 @@ GameState otherCardsShuffled(const GameState& s, std::mt19937_64& draw) {
 // A game with the twos in the deck, so every card may be dealt.
 GameSetup setupOf(const Schedule& schedule, bool orosDoble) {
   GameSetup setup;
-  setup.names = {"", "A", "B", "C", "D"};
+  setup.names = {"A", "B", "C", "D"};
   setup.schedule = schedule;
   setup.options = RuleOptions{orosDoble, true, false, false};
   return setup;
@@ -175,7 +175,7 @@ GameSetup setupOf(const Schedule& schedule, bool orosDoble) {
 // whatever the hidden trump is.
 TEST(HintInGames, TheStrategysChoiceAndBlindToHiddenCards) {
   ComputerPlayer computer;
-  const PerSeat<SeatPlayer*> computers{nullptr, nullptr, &computer, &computer, &computer};
+  const PerSeat<SeatPlayer*> computers{nullptr, &computer, &computer, &computer};
   std::mt19937_64 draw(99);
   int bids = 0;
   int lastBidder = 0;
@@ -271,7 +271,7 @@ TEST(HintView, HoldsTheTurnedUpCardOnlyWhenShown) {
 // same however the hidden cards and a blind deal's hidden trump lie.
 TEST(HintInGames, TheDifficultChoiceAndBlindToHiddenCards) {
   ComputerPlayer computer;
-  const PerSeat<SeatPlayer*> computers{nullptr, nullptr, &computer, &computer, &computer};
+  const PerSeat<SeatPlayer*> computers{nullptr, &computer, &computer, &computer};
   std::mt19937_64 draw(5);
   int bids = 0;
   int blind = 0;
@@ -280,7 +280,7 @@ TEST(HintInGames, TheDifficultChoiceAndBlindToHiddenCards) {
     SeededRandom random(seed);
     Game game(random);
     GameSetup setup;
-    setup.names = {"", "A", "B", "C", "D"};
+    setup.names = {"A", "B", "C", "D"};
     setup.schedule = Schedule{"02040608100907050301", "NCSLOUCNCN", 10};
     setup.options = RuleOptions{true, true, false, seed == 2};
     game.beginGame(setup);

@@ -96,7 +96,7 @@ TEST_F(ResumedGames, KilledAtRandomMomentsEachGameEndsAsIfNeverStopped) {
     while (program->game.state().phase != Phase::GameOver) {
       const GameState& before = program->game.state();
       const bool worthASave =
-          before.phase == Phase::WaitingForDeal || before.seatToAct() == kHumanSeat;
+          before.phase == Phase::WaitingForDeal || before.seatToAct() == Seat::Human;
       playOneInput(program->game, program->human, program->computer);
       const bool kill = when() % 12 == 0;
       if (worthASave || (everyInput && kill)) {

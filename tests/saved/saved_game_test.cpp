@@ -31,7 +31,7 @@ SavedGame savedAfter(int inputs, std::uint64_t seed = 5) {
   Game game(random);
   ComputerPlayer computer;
   PositionHuman human(game, seed);
-  SavedGame saved = savedGameAtStart(kEveryDealType, {'N', 'N', 'D', 'N', 'D'}, game, random);
+  SavedGame saved = savedGameAtStart(kEveryDealType, {'N', 'D', 'N', 'D'}, game, random);
   game.keepInputLog();
   game.beginGame(kEveryDealType);
   for (int i = 0; i < inputs && game.state().phase != Phase::GameOver; ++i) {
@@ -53,7 +53,7 @@ SavedGame savedWithAForbiddenCard() {
   game.beginGame(kEveryDealType);
   while (game.state().phase != Phase::GameOver) {
     if (game.state().phase == Phase::Playing) {
-      const int seat = game.state().trick.Turn;
+      const Seat seat = game.state().trick.Turn;
       for (int slot = 1; slot <= game.state().deal.CardsThisDeal; ++slot) {
         if (!game.state().deal.Played[seat][slot] &&
             (game.turnSlots().legal & slotBit(slot)) == 0) {
@@ -86,11 +86,11 @@ class SavedGameFiles : public testing::SavedGameFolder {
 
 TEST(SavedGameText, ReadsBackWhatWasWritten) {
   SavedGame saved = savedAfter(200);
-  saved.setup.names = {"", "Ana \\ x", "Pé\tñ", " lead", "trail "};
+  saved.setup.names = {"Ana \\ x", "Pé\tñ", " lead", "trail "};
   saved.setup.mintPartida = 3;
   saved.setup.options = {false, true, true, true};
   saved.handsRevealed = true;
-  saved.preferredTrumps = {Suit::None, Suit::Oros, Suit::None, Suit::Bastos, Suit::Espadas};
+  saved.preferredTrumps = {Suit::Oros, Suit::None, Suit::Bastos, Suit::Espadas};
   const std::string text = savedGameText(saved);
   EXPECT_EQ(text.rfind("vantrel partida 1\n", 0), 0u);
   const std::optional<SavedGame> back = parseSavedGame(text);

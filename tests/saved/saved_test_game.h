@@ -38,7 +38,7 @@ class SavedGameFolder : public ::testing::Test {
   std::string path_;
 };
 
-inline constexpr PerSeat<char> kAllNormal{'N', 'N', 'N', 'N', 'N'};
+inline constexpr PerSeat<char> kAllNormal{'N', 'N', 'N', 'N'};
 
 class PositionHuman final : public SeatPlayer {
  public:
@@ -66,8 +66,9 @@ class PositionHuman final : public SeatPlayer {
   std::size_t pick(std::size_t options) const {
     const GameState& s = game_.state();
     std::uint64_t h = seed_ * 0x9E3779B97F4A7C15u;
-    for (const int n : {s.game.CurrentDeal, s.trick.TricksPlayed, s.trick.TurnPosition,
-                        s.deal.bidOrder, s.players.scores[1], static_cast<int>(s.phase)}) {
+    for (const int n :
+         {s.game.CurrentDeal, s.trick.TricksPlayed, s.trick.TurnPosition, s.deal.bidOrder,
+          s.players.scores[Seat::Human], static_cast<int>(s.phase)}) {
       h = (h ^ static_cast<std::uint64_t>(n + 1000)) * 0x100000001B3u;
     }
     return static_cast<std::size_t>((h >> 17) % options);
@@ -86,7 +87,7 @@ inline void playOneInput(Game& game, SeatPlayer& human, ComputerPlayer& computer
       game.advance();
       break;
     default:
-      answerTurn(game, game.state().seatToAct() == kHumanSeat ? human : computer);
+      answerTurn(game, game.state().seatToAct() == Seat::Human ? human : computer);
   }
 }
 

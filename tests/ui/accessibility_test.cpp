@@ -279,14 +279,15 @@ void AccessibilityTest::announcerIsHeardEachTime() {
 
 void AccessibilityTest::eventsSaidInShortSpanish() {
   GameState s;
-  s.players.names = {"", "Ana", "Disgusto", "Gusto", "Susto"};
-  s.players.scores = {0, 12, -3, 0, 5};
-  s.game.Mano = 3;
+  s.players.names = {"Ana", "Disgusto", "Gusto", "Susto"};
+  s.players.scores = {12, -3, 0, 5};
+  s.game.Mano = Seat::Top;
   s.deal.CardsThisDeal = 3;
   s.deal.DealTypeThisDeal = DealType::Normal;
   s.deal.turnedUpCard = {Suit::Copas, 6};
   s.deal.trumpShown = true;
-  const auto said = [&s](GameEventKind kind, int seat = 0, int value = 0, Card card = {}) {
+  const auto said = [&s](GameEventKind kind, std::optional<Seat> seat = {}, int value = 0,
+                         Card card = {}) {
     return announcementOf({kind, seat, value, card}, s);
   };
   QCOMPARE(said(GameEventKind::Dealt),
@@ -300,18 +301,20 @@ void AccessibilityTest::eventsSaidInShortSpanish() {
   QCOMPARE(said(GameEventKind::Dealt), "Ronda de 1 carta, subastada. Es mano Gusto.");
 
   // Only the human is told it is their turn; the prompts are the table's own words.
-  QCOMPARE(said(GameEventKind::BidRequested, 1), "Te toca apostar");
-  QCOMPARE(said(GameEventKind::BidRequested, 3), "");
-  QCOMPARE(said(GameEventKind::CardRequested, 1), "Echa una carta");
-  QCOMPARE(said(GameEventKind::CardRequested, 2), "");
-  QCOMPARE(said(GameEventKind::CardRefused, 1, 2), "No es una carta válida.");
+  QCOMPARE(said(GameEventKind::BidRequested, Seat::Human), "Te toca apostar");
+  QCOMPARE(said(GameEventKind::BidRequested, Seat::Top), "");
+  QCOMPARE(said(GameEventKind::CardRequested, Seat::Human), "Echa una carta");
+  QCOMPARE(said(GameEventKind::CardRequested, Seat::Left), "");
+  QCOMPARE(said(GameEventKind::CardRefused, Seat::Human, 2), "No es una carta válida.");
 
-  QCOMPARE(said(GameEventKind::BidMade, 4, 2), "Susto pide 2");
-  QCOMPARE(said(GameEventKind::TrumpNamed, 1, 0, {Suit::Espadas, kAsStrength}),
+  QCOMPARE(said(GameEventKind::BidMade, Seat::Right, 2), "Susto pide 2");
+  QCOMPARE(said(GameEventKind::TrumpNamed, Seat::Human, 0, {Suit::Espadas, kAsStrength}),
            "Ana elige triunfo: Espadas");
-  QCOMPARE(said(GameEventKind::CardPlayed, 3, 1, {Suit::Oros, 8}), "Gusto juega el Rey de Oros");
-  QCOMPARE(said(GameEventKind::CardPlayed, 1, 2, {Suit::Bastos, 6}), "Ana juega la Sota de Bastos");
-  QCOMPARE(said(GameEventKind::TrickWon, 1), "Ana gana la baza");
+  QCOMPARE(said(GameEventKind::CardPlayed, Seat::Top, 1, {Suit::Oros, 8}),
+           "Gusto juega el Rey de Oros");
+  QCOMPARE(said(GameEventKind::CardPlayed, Seat::Human, 2, {Suit::Bastos, 6}),
+           "Ana juega la Sota de Bastos");
+  QCOMPARE(said(GameEventKind::TrickWon, Seat::Human), "Ana gana la baza");
   // The scores in the panel's order: the human, then the seats in playing order.
   QCOMPARE(said(GameEventKind::DealScored),
            "Ronda puntuada. Ana 12, Susto 5, Gusto 0, Disgusto -3");
@@ -319,7 +322,7 @@ void AccessibilityTest::eventsSaidInShortSpanish() {
            "Fin de la partida. Ana 12, Susto 5, Gusto 0, Disgusto -3");
   for (const auto kind : {GameEventKind::GameBegun, GameEventKind::DealAnnounced,
                           GameEventKind::TrumpRequested, GameEventKind::TrickCleared}) {
-    QCOMPARE(said(kind, 1), "");
+    QCOMPARE(said(kind, Seat::Human), "");
   }
 }
 

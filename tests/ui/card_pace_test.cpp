@@ -8,6 +8,7 @@
 #include "ui/timing.h"
 
 using vantrel::CardPace;
+using vantrel::Seat;
 
 class CardPaceTest : public QObject {
   Q_OBJECT
@@ -20,13 +21,13 @@ class CardPaceTest : public QObject {
     QSignalSpy thought(&pace, &CardPace::thought);
     QSignalSpy moved(&pace, &CardPace::glideMoved);
     QSignalSpy glided(&pace, &CardPace::glided);
-    pace.think(3);
+    pace.think(Seat::Top);
     QVERIFY(pace.moving());
-    QCOMPARE(pace.thinkingSeat(), 3);
+    QCOMPARE(pace.thinkingSeat(), std::optional(Seat::Top));
     QTRY_COMPARE(thought.count(), 1);
-    QCOMPARE(thought.at(0).at(0).toInt(), 3);
+    QCOMPARE(thought.at(0).at(0).value<Seat>(), Seat::Top);
     QCOMPARE(thinking.count(), 2);
-    QCOMPARE(thinking.at(1).at(0).toInt(), 0);
+    QVERIFY(!thinking.at(1).at(0).value<std::optional<Seat>>().has_value());
     QVERIFY(!pace.moving());
 
     pace.glide();
@@ -47,7 +48,7 @@ class CardPaceTest : public QObject {
     QSignalSpy thought(&pace, &CardPace::thought);
     QSignalSpy glided(&pace, &CardPace::glided);
     QSignalSpy thinking(&pace, &CardPace::thinkingChanged);
-    pace.think(2);
+    pace.think(Seat::Left);
     pace.stop();
     QVERIFY(!pace.moving());
     QCOMPARE(thinking.count(), 2);  // marked, then unmarked at once

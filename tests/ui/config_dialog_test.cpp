@@ -170,9 +170,9 @@ void ConfigDialogTest::firstOpeningWithDefaultsAndOkAtOnce() {
   QCOMPARE(setup.schedule.mintManos, 30);
   QCOMPARE(setup.schedule.mstrTipJug, repeat('N', 26) + "SSSS");
   QCOMPARE(setup.mintPartida, 0);
-  QCOMPARE(setup.names[1], std::string("Jugador"));
-  QCOMPARE(setup.names[2], std::string("Disgusto"));
-  QCOMPARE(setup.names[4], std::string("Susto"));
+  QCOMPARE(setup.names[Seat::Human], std::string("Jugador"));
+  QCOMPARE(setup.names[Seat::Left], std::string("Disgusto"));
+  QCOMPARE(setup.names[Seat::Right], std::string("Susto"));
   QVERIFY(setup.options == (RuleOptions{true, false, false, false}));
   QCOMPARE(saves_, 1);
   QCOMPARE(savedFile(), kHeadOfSavedFile +
@@ -311,9 +311,9 @@ void ConfigDialogTest::emptyNamesStopAtTheFirstEmptyBox() {
   QCOMPARE(box1, QString());
   QCOMPARE(nameAtMessage, std::string("Jugador"));
   QCOMPARE(savesAtMessage, 0);
-  QCOMPARE(setup.names[1], std::string("Ana"));
-  QCOMPARE(setup.names[2], std::string("Luis"));
-  QCOMPARE(setup.names[4], std::string("Pepe"));
+  QCOMPARE(setup.names[Seat::Human], std::string("Ana"));
+  QCOMPARE(setup.names[Seat::Left], std::string("Luis"));
+  QCOMPARE(setup.names[Seat::Right], std::string("Pepe"));
   QVERIFY(savedFile().find("JUGADOR1=Ana\nJUGADOR2=Luis\nJUGADOR3=Gusto\nJUGADOR4=Pepe\n") !=
           std::string::npos);
 }

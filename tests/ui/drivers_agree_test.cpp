@@ -22,7 +22,7 @@ struct Case {
 
 GameSetup setupOf(const Case& c) {
   GameSetup setup;
-  setup.names = {"", "Jugador", "Disgusto", "Gusto", "Susto"};
+  setup.names = {"Jugador", "Disgusto", "Gusto", "Susto"};
   setup.schedule = c.schedule;
   setup.options = c.options;
   return setup;
@@ -31,7 +31,7 @@ GameSetup setupOf(const Case& c) {
 // The view the seat to act answers from, as answerTurn builds it.
 SeatView viewOf(const Game& game) {
   const GameState& state = game.state();
-  const int seat = state.seatToAct();
+  const Seat seat = *state.seatToAct();
   return state.phase == Phase::Playing ? SeatView(state, seat, game.turnSlots())
                                        : SeatView(state, seat);
 }
@@ -41,7 +41,7 @@ SeatView viewOf(const Game& game) {
 template <class Bid, class Name, class Play>
 void answerFromOutside(const Game& game, SeatPlayer& stand_in, Bid bid, Name name, Play play) {
   const SeatView view = viewOf(game);
-  const int seat = game.state().seatToAct();
+  const Seat seat = *game.state().seatToAct();
   switch (game.state().phase) {
     case Phase::Bidding:
       bid(seat, stand_in.bid(view).bid);
@@ -66,8 +66,7 @@ Ended playWithTheLoop(const Case& c) {
   SeededRandom random(c.seed);
   Game game(random);
   ComputerPlayer computer, standIn;
-  PerSeat<SeatPlayer*> players{nullptr, c.humanSeat ? nullptr : &computer, &computer, &computer,
-                               &computer};
+  PerSeat<SeatPlayer*> players{c.humanSeat ? nullptr : &computer, &computer, &computer, &computer};
   game.beginGame(setupOf(c));
   for (int guard = 0; guard < 100000 && game.state().phase != Phase::GameOver; ++guard) {
     runUntilInput(game, players);
@@ -75,9 +74,9 @@ Ended playWithTheLoop(const Case& c) {
       game.advance();
     } else {
       answerFromOutside(
-          game, standIn, [&](int seat, int bid) { game.bid(seat, bid); },
-          [&](int seat, Suit suit) { game.nameTrump(seat, suit); },
-          [&](int seat, int slot) { game.playCard(seat, slot); });
+          game, standIn, [&](Seat seat, int bid) { game.bid(seat, bid); },
+          [&](Seat seat, Suit suit) { game.nameTrump(seat, suit); },
+          [&](Seat seat, int slot) { game.playCard(seat, slot); });
     }
   }
   return {game.state(), random.uniform()};
@@ -87,21 +86,21 @@ Ended playWithTheController(const Case& c) {
   SeededRandom random(c.seed);
   Game game(random);
   ComputerPlayer computer, standIn;
-  GameController controller(
-      game, {nullptr, c.humanSeat ? nullptr : &computer, &computer, &computer, &computer},
-      std::chrono::milliseconds{0});
+  GameController controller(game,
+                            {c.humanSeat ? nullptr : &computer, &computer, &computer, &computer},
+                            std::chrono::milliseconds{0});
   controller.beginGame(setupOf(c));
   for (int guard = 0; guard < 1000000 && game.state().phase != Phase::GameOver; ++guard) {
     QCoreApplication::processEvents();
-    const NextStep next = nextStep(game.state(), {false, !c.humanSeat, true, true, true});
+    const NextStep next = nextStep(game.state(), {!c.humanSeat, true, true, true});
     if (next.kind != StepKind::WaitForHuman) continue;
     if (game.state().phase == Phase::WaitingForDeal) {
       controller.advance();
     } else {
       answerFromOutside(
-          game, standIn, [&](int seat, int bid) { controller.bid(seat, bid); },
-          [&](int seat, Suit suit) { controller.nameTrump(seat, suit); },
-          [&](int seat, int slot) { controller.playCard(seat, slot); });
+          game, standIn, [&](Seat seat, int bid) { controller.bid(seat, bid); },
+          [&](Seat seat, Suit suit) { controller.nameTrump(seat, suit); },
+          [&](Seat seat, int slot) { controller.playCard(seat, slot); });
     }
   }
   return {game.state(), random.uniform()};

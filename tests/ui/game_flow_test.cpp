@@ -93,9 +93,9 @@ void GameFlowTest::wholeGameThroughTheWindow() {
   QCOMPARE(t.sheetsShown[0].size(), std::size_t{5});
   const ScoreGraph& midGame = t.graphsShown[0];
   QCOMPARE(midGame.gridX.size(), std::size_t{4});
-  for (std::size_t p = 0; p < 4; ++p) {
-    QVERIFY(midGame.segments[0][p].has_value());
-    QVERIFY(!midGame.segments[1][p].has_value());
+  for (const Seat seat : kAllSeats) {
+    QVERIFY(midGame.segments[0][seat].has_value());
+    QVERIFY(!midGame.segments[1][seat].has_value());
   }
 
   QCOMPARE(t.playToTheEnd(), 3);
@@ -112,9 +112,9 @@ void GameFlowTest::wholeGameThroughTheWindow() {
   QCOMPARE(t.sheetsShown.size(), std::size_t{2});
   checkScoreLines(t.sheetsShown[1], 4);
   QCOMPARE(t.graphsShown[1].gridX.size(), std::size_t{4});
-  for (int seat = 1; seat <= 4; ++seat) {
-    QCOMPARE(t.label(QStringLiteral("lblPuntos%1").arg(seat - 1))->text().toStdString(),
-             testing::sheetColumns(t.sheetsShown[1].back())[static_cast<std::size_t>(seat - 1)]);
+  for (const Seat seat : kAllSeats) {
+    QCOMPARE(t.label(QStringLiteral("lblPuntos%1").arg(seatIndex(seat)))->text().toStdString(),
+             testing::sheetColumns(t.sheetsShown[1].back())[seatIndex(seat)]);
   }
   QVERIFY(gameFinished(t.state()));
   QVERIFY(!t.continueButton()->isVisible());
@@ -285,7 +285,7 @@ void GameFlowTest::auctionMessageComesBeforeThePlay() {
     if (t.desktop.held.empty()) continue;  // the human won the auction
     QVERIFY(t.desktop.boxes.back().text.contains(QStringLiteral(" dice que pinta a ")));
     testing::TablePilot::letTheTableRun(50);
-    if (!(t.state().phase == Phase::Playing && t.state().trick.Turn == kHumanSeat)) continue;
+    if (!(t.state().phase == Phase::Playing && t.state().trick.Turn == Seat::Human)) continue;
     ++seen;
     QCOMPARE(t.message(), QString());
     for (int i = 0; i < 4; ++i) {

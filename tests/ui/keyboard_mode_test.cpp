@@ -119,7 +119,7 @@ void KeyboardModeTest::enterContinuesAndTheBidsTakeTheFocus() {
   press(t, Qt::Key_9);  // not on offer: the focus stays
   QCOMPARE(focused(t), t.bidButton(open.back()));
   press(t, Qt::Key_Return);
-  QCOMPARE(t.state().deal.Bids[kHumanSeat], open.back());
+  QCOMPARE(t.state().deal.Bids[Seat::Human], open.back());
 }
 
 void KeyboardModeTest::theHandIsPlayedByKeys() {

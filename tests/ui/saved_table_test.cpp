@@ -120,7 +120,7 @@ void SavedTableTest::opensWhereItStood() {
   Run second(folder.path(), 99);
   QCOMPARE(second.state(), before);
   QCOMPARE(second.random(), random);
-  QCOMPARE(second.window().levels(), (PerSeat<char>{'N', 'N', 'D', 'D', 'D'}));
+  QCOMPARE(second.window().levels(), (PerSeat<char>{'N', 'D', 'D', 'D'}));
   // The Difícil seats and the hint search on from the same seed.
   QCOMPARE(second.window().gameSeed(), gameSeed);
   QCOMPARE(second.window().game().lastTrick(), lastTrick);

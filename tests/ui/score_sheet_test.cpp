@@ -35,9 +35,9 @@ std::vector<std::string> threeOfTwelve() {
 }
 
 // The points of the same games, as the game keeps them.
-const ScoreHistory kTwoDealPoints{2, {{0, 15, -5, 10, -5}, {0, -5, 15, 10, -5}}};
-const ScoreHistory kThreeOfTwelvePoints{
-    12, {{0, 15, -5, 10, -5}, {0, 15, -5, -5, 10}, {0, -10, 15, 10, -5}}};
+const ScoreHistory kTwoDealPoints{2, {{15, -5, 10, -5}, {-5, 15, 10, -5}}};
+const ScoreHistory kThreeOfTwelvePoints{12,
+                                        {{15, -5, 10, -5}, {15, -5, -5, 10}, {-10, 15, 10, -5}}};
 
 ScoreSheetData sheetData(std::vector<std::string> lines, int maximo, int minimo, bool finished,
                          ScoreHistory history) {
@@ -86,7 +86,8 @@ void ScoreSheetTest::segmentsOfASmallGame() {
   const ScoreGraph graph = buildScoreGraph(kTwoDealPoints, 20, -10);
   QCOMPARE(graph.zeroY, 2050.0);
   QCOMPARE(graph.gridX, (std::vector<double>{2527.5, 4935.0}));
-  const auto& s = graph.segments[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)];
+  const auto& s =
+      graph.segments[static_cast<std::size_t>(slot)][kAllSeats[static_cast<std::size_t>(player)]];
   QVERIFY(s.has_value());
   QCOMPARE(s->x1, slot == 0 ? 120.0 : 2527.5);
   QCOMPARE(s->x2, slot == 0 ? 2527.5 : 4935.0);
@@ -99,25 +100,25 @@ void ScoreSheetTest::unplayedDealsHaveOnlyTheirGridLine() {
   QCOMPARE(graph.gridX.size(), std::size_t{12});
   QCOMPARE(graph.gridX.back(), 120.0 + 4815.0);
   for (std::size_t slot = 0; slot < 12; ++slot) {
-    for (std::size_t p = 0; p < 4; ++p) {
-      QCOMPARE(graph.segments[slot][p].has_value(), slot < 3);
+    for (const Seat seat : kAllSeats) {
+      QCOMPARE(graph.segments[slot][seat].has_value(), slot < 3);
     }
   }
   // Consecutive segments of a player meet.
-  for (std::size_t p = 0; p < 4; ++p) {
-    QCOMPARE(graph.segments[1][p]->x1, graph.segments[0][p]->x2);
-    QCOMPARE(graph.segments[1][p]->y1, graph.segments[0][p]->y2);
+  for (const Seat seat : kAllSeats) {
+    QCOMPARE(graph.segments[1][seat]->x1, graph.segments[0][seat]->x2);
+    QCOMPARE(graph.segments[1][seat]->y1, graph.segments[0][seat]->y2);
   }
   // The points tell the same totals as the sheet's lines.
   const auto lines = threeOfTwelve();
   const auto yOf = [&graph](double total) { return graph.zeroY - 2895.0 * total / 40.0; };
   for (std::size_t slot = 0; slot < 3; ++slot) {
     const auto columns = testing::sheetColumns(lines[slot + 1]);
-    for (std::size_t p = 0; p < 4; ++p) {
-      const auto entry = testing::sheetEntry(columns[p]);
+    for (const Seat seat : kAllSeats) {
+      const auto entry = testing::sheetEntry(columns[seatIndex(seat)]);
       QVERIFY(entry.has_value());
-      QCOMPARE(graph.segments[slot][p]->y1, yOf(entry->before));
-      QCOMPARE(graph.segments[slot][p]->y2, yOf(entry->after));
+      QCOMPARE(graph.segments[slot][seat]->y1, yOf(entry->before));
+      QCOMPARE(graph.segments[slot][seat]->y2, yOf(entry->after));
     }
   }
 }

@@ -33,11 +33,11 @@ TEST(TableFacts, TheContinueButtonNamesTheNextDeal) {
 // The mark as the table saw it when it followed the game's events: on at a won trick,
 // off at the human's card and at a new deal.
 struct MarkFromEvents : GameListener {
-  std::optional<int> marked;
+  std::optional<Seat> marked;
   void onGameEvent(const GameEvent& e) override {
     if (e.kind == GameEventKind::TrickWon) marked = e.seat;
     if (e.kind == GameEventKind::Dealt) marked.reset();
-    if (e.kind == GameEventKind::CardPlayed && e.seat == kHumanSeat) marked.reset();
+    if (e.kind == GameEventKind::CardPlayed && e.seat == Seat::Human) marked.reset();
   }
 };
 
@@ -49,14 +49,14 @@ TEST(TableFacts, TheTrickWinnerStaysMarkedUntilTheHumansCard) {
     Game game(random, &events);
     ComputerPlayer player;
     GameSetup setup;
-    setup.names = {"", "Jugador", "Disgusto", "Gusto", "Susto"};
+    setup.names = {"Jugador", "Disgusto", "Gusto", "Susto"};
     setup.schedule = Schedule{"0309050109", "NSOCL", 5};
     game.beginGame(setup);
     while (game.state().phase != Phase::GameOver) {
       const GameState& s = game.state();
       ASSERT_EQ(markedTrickWinner(s), events.marked) << "seed " << seed;
       marks += events.marked ? 1 : 0;
-      if (s.seatToAct() != 0) {
+      if (s.seatToAct()) {
         answerTurn(game, player);
       } else {
         game.advance();

@@ -48,7 +48,7 @@ bool runUntil(Done done, int tries = 3000) {
 
 // The image index of the card in the human's hand slot.
 int humanImage(const GameState& s, int slot) {
-  return CardImageIndex(s.deal.Hands[kHumanSeat][static_cast<std::size_t>(slot)]);
+  return CardImageIndex(s.deal.Hands[Seat::Human][slot]);
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ void TableFeaturesTest::hintMarksTheBidAndTheCardUntilTheNextInput() {
   QCOMPARE(QApplication::focusWidget(), focus);
   QTest::keyClick(focus, Qt::Key_F3);
   // The Difícil player's advice, drawn from the game's seed.
-  const std::optional<int> bid = hintBestBid(t.state(), kHumanSeat, t.window().gameSeed());
+  const std::optional<int> bid = hintBestBid(t.state(), Seat::Human, t.window().gameSeed());
   QVERIFY(bid.has_value());
   for (int k = 0; k <= 6; ++k) {
     const bool marked = k == *bid;
@@ -116,13 +116,13 @@ void TableFeaturesTest::hintMarksTheBidAndTheCardUntilTheNextInput() {
     QCOMPARE(t.bidButton(k)->font().bold(), marked);
   }
   QTest::mouseClick(t.bidButton(*bid), Qt::LeftButton);
-  QCOMPARE(t.state().deal.Bids[kHumanSeat], *bid);
+  QCOMPARE(t.state().deal.Bids[Seat::Human], *bid);
 
   t.settle();
   QVERIFY(t.humanMustPlay());
   QVERIFY(action(t, "hintItem")->isEnabled());
   action(t, "hintItem")->trigger();
-  const std::optional<int> slot = hintBestCard(t.state(), kHumanSeat, t.window().gameSeed());
+  const std::optional<int> slot = hintBestCard(t.state(), Seat::Human, t.window().gameSeed());
   QVERIFY(slot.has_value());
   const int hinted = humanImage(t.state(), *slot);
   const std::vector<int> row = t.handRow();  // the row keeps its places
@@ -208,7 +208,7 @@ void TableFeaturesTest::undoDuringTheTrickPauseRestoresThatTrick() {
   // The trick lies on the table as it did before the human's card.
   const TrickState& trick = t.state().trick;
   for (int position = 1; position <= 4; ++position) {
-    const Card c = trick.TrickCards[static_cast<std::size_t>(position)];
+    const Card c = trick.TrickCards[position];
     if (c.suit == Suit::None) continue;
     const Twips at = trickPlace(seatAtPosition(trick.TrickLeader, position));
     QVERIFY(t.card(CardImageIndex(c))->isVisible());
@@ -244,14 +244,14 @@ void TableFeaturesTest::lastTrickWindow() {
   QVERIFY(t.window().controller().held());
   const auto& names = t.state().players.names;
   for (int position = 1; position <= 4; ++position) {
-    const int seat = seatAtPosition(last.leader, position);
-    const QString name = QString::fromStdString(names[static_cast<std::size_t>(seat)]);
+    const Seat seat = seatAtPosition(last.leader, position);
+    const QString name = QString::fromStdString(names[seat]);
     QCOMPARE(window->nameOf(seat)->text(), name);
     QCOMPARE(accessibleName(window->cardOf(seat)),
-             cardName(last.cards[static_cast<std::size_t>(position)]) + ", jugada por " + name);
+             cardName(last.cards[position]) + ", jugada por " + name);
   }
   QCOMPARE(window->winnerLine()->text(),
-           "Gana la baza: " + QString::fromStdString(names[static_cast<std::size_t>(last.winner)]));
+           "Gana la baza: " + QString::fromStdString(names[*last.winner]));
   QTest::keyClick(window, Qt::Key_Escape);
   QVERIFY(runUntil([&] { return QApplication::activeModalWidget() == nullptr; }));
   QVERIFY(!t.window().controller().held());
@@ -268,23 +268,23 @@ void TableFeaturesTest::wholeGameRecordSurvivesARestartAndBorrarResetsIt() {
   expected.gamesPlayed = 1;
   expected.dealsPlayed = 3;
   for (const auto& points : t.state().game.pointsByDeal)
-    expected.exactBids += points[1] > 0 ? 1 : 0;
+    expected.exactBids += points[Seat::Human] > 0 ? 1 : 0;
   const auto& scores = t.state().players.scores;
-  const int best = *std::max_element(scores.begin() + 1, scores.end());
-  expected.gamesWon = scores[1] == best ? 1 : 0;  // a shared top score counts
-  expected.bestScore = scores[1];
+  const int best = *std::max_element(scores.begin(), scores.end());
+  expected.gamesWon = scores[Seat::Human] == best ? 1 : 0;  // a shared top score counts
+  expected.bestScore = scores[Seat::Human];
   QCOMPARE(LoadPlayerRecord(program), expected);
 
   // Another game of the same run adds to it; the best score is the higher.
   t.begin(scheduleOf("01", "N"));
   t.playToTheEnd();
   const auto& again = t.state().players.scores;
-  const int bestAgain = *std::max_element(again.begin() + 1, again.end());
+  const int bestAgain = *std::max_element(again.begin(), again.end());
   expected.gamesPlayed = 2;
   expected.dealsPlayed = 4;
-  expected.exactBids += t.state().game.pointsByDeal[0][1] > 0 ? 1 : 0;
-  expected.gamesWon += again[1] == bestAgain ? 1 : 0;
-  expected.bestScore = std::max(*expected.bestScore, again[1]);
+  expected.exactBids += t.state().game.pointsByDeal[0][Seat::Human] > 0 ? 1 : 0;
+  expected.gamesWon += again[Seat::Human] == bestAgain ? 1 : 0;
+  expected.bestScore = std::max(*expected.bestScore, again[Seat::Human]);
   QCOMPARE(LoadPlayerRecord(program), expected);
 
   // A restart: a new table over the same files shows the record from its menu.
@@ -317,7 +317,7 @@ void TableFeaturesTest::abandonedGameRecordsItsDealsOnly() {
   t.begin(scheduleOf("0203", "NN"));
   QTest::mouseClick(t.continueButton(), Qt::LeftButton);
   t.playUntilIdle();
-  const bool exact = t.state().game.pointsByDeal[0][1] > 0;
+  const bool exact = t.state().game.pointsByDeal[0][Seat::Human] > 0;
   QCOMPARE(LoadPlayerRecord(t.program()), PlayerRecord{});  // nothing until the game ends
   t.chooseNewGame();                                        // "Nuevo" mid-game
   PlayerRecord expected;
@@ -345,7 +345,7 @@ void TableFeaturesTest::accessibleNames() {
   QTest::mouseClick(t.continueButton(), Qt::LeftButton);
   t.settle();
   const GameState& s = t.state();
-  const auto name = [&](int seat) { return QString::fromStdString(s.players.names[seat]); };
+  const auto name = [&](Seat seat) { return QString::fromStdString(s.players.names[seat]); };
   struct Case {
     QWidget* widget;
     QString expected;
@@ -363,16 +363,16 @@ void TableFeaturesTest::accessibleNames() {
       {t.label("imgTriunfo"), "Triunfo: " + cardName(s.deal.turnedUpCard)},
   };
   for (int slot = 1; slot <= 5; ++slot) {
-    const Card human = s.deal.Hands[1][static_cast<std::size_t>(slot)];
-    const Card computer = s.deal.Hands[3][static_cast<std::size_t>(slot)];
+    const Card human = s.deal.Hands[Seat::Human][slot];
+    const Card computer = s.deal.Hands[Seat::Top][slot];
     cases.push_back({t.card(CardImageIndex(human)), cardName(human)});
     // A computer's face waits off the table and must not read its card out.
     cases.push_back({t.card(CardImageIndex(computer)), QString()});
   }
-  for (int seat = 1; seat <= 4; ++seat) {
-    const int bid = s.deal.Bids[static_cast<std::size_t>(seat)];
+  for (const Seat seat : kAllSeats) {
+    const int bid = s.deal.Bids[seat];
     cases.push_back(
-        {t.label(QStringLiteral("lblPedidas%1").arg(seat - 1)),
+        {t.label(QStringLiteral("lblPedidas%1").arg(seatIndex(seat))),
          bid < 0 ? QString() : "Bazas pedidas por " + name(seat) + ": " + QString::number(bid)});
   }
   for (const Case& c : cases) {

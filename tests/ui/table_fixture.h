@@ -33,7 +33,7 @@ inline Schedule scheduleOf(const std::string& cards, const std::string& types) {
 
 inline GameSetup setupOf(Schedule schedule, RuleOptions options = {}) {
   GameSetup setup;
-  setup.names = {"", "Jugador", "Disgusto", "Gusto", "Susto"};
+  setup.names = {"Jugador", "Disgusto", "Gusto", "Susto"};
   setup.schedule = std::move(schedule);
   setup.options = options;
   return setup;

@@ -25,47 +25,49 @@ TEST(TableLayout, Positions) {
     Twips expected;
   };
   const Case cases[] = {
-      {"human, 1 card", handFacePosition(1, 1, 1, false), {3518, 4440}},
-      {"human, 10 cards, first", handFacePosition(1, 1, 10, false), {1898, 4440}},
-      {"human, 10 cards, last", handFacePosition(1, 10, 10, false), {1898 + 9 * 360, 4440}},
-      {"human, 9 cards", handFacePosition(1, 1, 9, false), {2078, 4440}},
-      {"human, revealed", handFacePosition(1, 2, 9, true), {2078 + 360, 4440}},
-      {"left back", cardBackPosition(2, 3, 5, false), {120, 2400 + 240}},
-      {"top back, 10 cards", cardBackPosition(3, 1, 10, false), {2978, 360}},
-      {"top back, 9 cards, 2nd", cardBackPosition(3, 2, 9, false), {3038 + 120, 360}},
-      {"right back", cardBackPosition(4, 2, 5, false), {6720, 2520}},
-      {"left revealed", handFacePosition(2, 3, 5, true), {120 + 2 * 165, 2400}},
-      {"top revealed", handFacePosition(3, 2, 9, true), {3038 + 165, 360}},
-      {"right revealed", handFacePosition(4, 2, 5, true), {6200 + 165, 2400}},
+      {"human, 1 card", handFacePosition(Seat::Human, 1, 1, false), {3518, 4440}},
+      {"human, 10 cards, first", handFacePosition(Seat::Human, 1, 10, false), {1898, 4440}},
+      {"human, 10 cards, last",
+       handFacePosition(Seat::Human, 10, 10, false),
+       {1898 + 9 * 360, 4440}},
+      {"human, 9 cards", handFacePosition(Seat::Human, 1, 9, false), {2078, 4440}},
+      {"human, revealed", handFacePosition(Seat::Human, 2, 9, true), {2078 + 360, 4440}},
+      {"left back", cardBackPosition(Seat::Left, 3, 5, false), {120, 2400 + 240}},
+      {"top back, 10 cards", cardBackPosition(Seat::Top, 1, 10, false), {2978, 360}},
+      {"top back, 9 cards, 2nd", cardBackPosition(Seat::Top, 2, 9, false), {3038 + 120, 360}},
+      {"right back", cardBackPosition(Seat::Right, 2, 5, false), {6720, 2520}},
+      {"left revealed", handFacePosition(Seat::Left, 3, 5, true), {120 + 2 * 165, 2400}},
+      {"top revealed", handFacePosition(Seat::Top, 2, 9, true), {3038 + 165, 360}},
+      {"right revealed", handFacePosition(Seat::Right, 2, 5, true), {6200 + 165, 2400}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.got.left, c.expected.left) << c.what;
     EXPECT_EQ(c.got.top, c.expected.top) << c.what;
   }
-  EXPECT_EQ(handFacePosition(1, 10, 10, false).left + kCardWidth - 1898, 4305);
+  EXPECT_EQ(handFacePosition(Seat::Human, 10, 10, false).left + kCardWidth - 1898, 4305);
 }
 
 TEST(TableLayout, TrickPlacesAndSeatsByPosition) {
-  EXPECT_EQ(trickPlace(1), (Twips{3480, 2760}));
-  EXPECT_EQ(trickPlace(2), (Twips{3000, 2400}));
-  EXPECT_EQ(trickPlace(3), (Twips{3480, 1920}));
-  EXPECT_EQ(trickPlace(4), (Twips{4080, 2400}));
+  EXPECT_EQ(trickPlace(Seat::Human), (Twips{3480, 2760}));
+  EXPECT_EQ(trickPlace(Seat::Left), (Twips{3000, 2400}));
+  EXPECT_EQ(trickPlace(Seat::Top), (Twips{3480, 1920}));
+  EXPECT_EQ(trickPlace(Seat::Right), (Twips{4080, 2400}));
   // A trick led by seat 2 is played 2, 1, 4, 3.
-  EXPECT_EQ(seatAtPosition(2, 1), 2);
-  EXPECT_EQ(seatAtPosition(2, 2), 1);
-  EXPECT_EQ(seatAtPosition(2, 3), 4);
-  EXPECT_EQ(seatAtPosition(2, 4), 3);
+  EXPECT_EQ(seatAtPosition(Seat::Left, 1), Seat::Left);
+  EXPECT_EQ(seatAtPosition(Seat::Left, 2), Seat::Human);
+  EXPECT_EQ(seatAtPosition(Seat::Left, 3), Seat::Right);
+  EXPECT_EQ(seatAtPosition(Seat::Left, 4), Seat::Top);
   EXPECT_EQ(bidButtonsLeft(6), 2925);
   EXPECT_EQ(bidButtonsLeft(1), 3862);
 }
 
 TEST(TableLayout, Glide) {
   // From the middle back, or the card's own face when the hands are shown.
-  EXPECT_EQ(glideStart(2, 4, 5, false), cardBackPosition(2, 3, 5, false));
-  EXPECT_EQ(glideStart(3, 1, 4, false), cardBackPosition(3, 2, 4, false));
-  EXPECT_EQ(glideStart(4, 2, 5, true), handFacePosition(4, 2, 5, true));
+  EXPECT_EQ(glideStart(Seat::Left, 4, 5, false), cardBackPosition(Seat::Left, 3, 5, false));
+  EXPECT_EQ(glideStart(Seat::Top, 1, 4, false), cardBackPosition(Seat::Top, 2, 4, false));
+  EXPECT_EQ(glideStart(Seat::Right, 2, 5, true), handFacePosition(Seat::Right, 2, 5, true));
   const Twips from{120, 2640};
-  const Twips to = trickPlace(2);
+  const Twips to = trickPlace(Seat::Left);
   EXPECT_EQ(glidePosition(from, to, 0), from);
   EXPECT_EQ(glidePosition(from, to, 1), to);
   EXPECT_EQ(glidePosition(from, to, 1.5), to);

@@ -28,16 +28,16 @@ constexpr int kMessageMs = 40;
 
 GameSetup everyDealType() {
   GameSetup setup;
-  setup.names = {"", "Jugador", "Disgusto", "Gusto", "Susto"};
+  setup.names = {"Jugador", "Disgusto", "Gusto", "Susto"};
   setup.schedule = Schedule{"030403020302", "NOSCLU", 6};
   return setup;
 }
 
 std::string endOf(const GameState& s) {
   std::string line = "end";
-  for (int seat = 1; seat <= kSeats; ++seat) line += " " + std::to_string(s.players.scores[seat]);
+  for (const Seat seat : kAllSeats) line += " " + std::to_string(s.players.scores[seat]);
   for (const auto& deal : s.game.pointsByDeal) {
-    for (int seat = 1; seat <= kSeats; ++seat) line += " " + std::to_string(deal[seat]);
+    for (const Seat seat : kAllSeats) line += " " + std::to_string(deal[seat]);
   }
   return line;
 }

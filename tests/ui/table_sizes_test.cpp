@@ -93,13 +93,13 @@ class TableSizesTest : public QObject {
     // The cards of the hand and the computers' backs at their places, drawn for their size.
     const DealState& deal = t.state().deal;
     for (int slot = 1; slot <= deal.CardsThisDeal; ++slot) {
-      QLabel* card = t.card(CardImageIndex(deal.Hands[kHumanSeat][static_cast<std::size_t>(slot)]));
-      const Twips at = handFacePosition(kHumanSeat, slot, deal.CardsThisDeal, false);
+      QLabel* card = t.card(CardImageIndex(deal.Hands[Seat::Human][slot]));
+      const Twips at = handFacePosition(Seat::Human, slot, deal.CardsThisDeal, false);
       QCOMPARE(card->pos(), scale.point(at.left, at.top));
       QCOMPARE(card->size(), scale.size(kCardWidth, kCardHeight));
       QCOMPARE(card->pixmap().deviceIndependentSize().toSize(), card->size());
     }
-    const Twips back = cardBackPosition(3, 2, deal.CardsThisDeal, false);
+    const Twips back = cardBackPosition(Seat::Top, 2, deal.CardsThisDeal, false);
     QCOMPARE(t.label(QStringLiteral("imgTrasera%1").arg(deal.CardsThisDeal + 2))->pos(),
              scale.point(back.left, back.top));
     // The game goes on at that size.
@@ -147,10 +147,10 @@ class TableSizesTest : public QObject {
     QObject::connect(&controller, &GameController::glideMoved, [&](double p) {
       if (p > 0 && p < 1) ++gliding;
     });
-    QObject::connect(&controller, &GameController::thinking, [&](int seat) {
-      if (seat == 0) return;
+    QObject::connect(&controller, &GameController::thinking, [&](std::optional<Seat> seat) {
+      if (!seat) return;
       ++thinking;
-      QVERIFY(marked(t.label(QStringLiteral("lblJugador%1").arg(seat - 1))));
+      QVERIFY(marked(t.label(QStringLiteral("lblJugador%1").arg(seatIndex(*seat)))));
     });
     // Play on until a computer's card is under way after the human's card.
     t.settle();
@@ -165,8 +165,8 @@ class TableSizesTest : public QObject {
         runUntil([&] { return !controller.moving() && (t.humanMustPlay() || t.pilot().idle()); }));
     QVERIFY(thinking > 0);
     QVERIFY(gliding > 0);
-    for (int seat = 2; seat <= kSeats; ++seat) {
-      QVERIFY(!marked(t.label(QStringLiteral("lblJugador%1").arg(seat - 1))));
+    for (const Seat seat : kComputerSeats) {
+      QVERIFY(!marked(t.label(QStringLiteral("lblJugador%1").arg(seatIndex(seat)))));
     }
     QVERIFY(t.state() != before);
   }
@@ -213,7 +213,7 @@ class TableSizesTest : public QObject {
     const TrickState& trick = t.state().trick;
     int position = 1;
     while (seatAtPosition(trick.TrickLeader, position) != trick.winner) ++position;
-    QLabel* winner = t.card(CardImageIndex(trick.TrickCards[static_cast<std::size_t>(position)]));
+    QLabel* winner = t.card(CardImageIndex(trick.TrickCards[position]));
     auto* frame = t.find<QWidget>(QStringLiteral("winnerFrame"));
     QVERIFY(!frame->isVisible());
     t.window().setPace(2);
@@ -237,13 +237,12 @@ class TableSizesTest : public QObject {
         const Suit led = s.trick.LedSuit;
         bool holdsLed = false;
         for (int slot = 1; slot <= s.deal.CardsThisDeal; ++slot) {
-          const auto i = static_cast<std::size_t>(slot);
-          holdsLed |= !s.deal.Played[kHumanSeat][i] && s.deal.Hands[kHumanSeat][i].suit == led;
+          holdsLed |=
+              !s.deal.Played[Seat::Human][slot] && s.deal.Hands[Seat::Human][slot].suit == led;
         }
         for (int slot = 1; slot <= s.deal.CardsThisDeal; ++slot) {
-          const auto i = static_cast<std::size_t>(slot);
-          if (s.deal.Played[kHumanSeat][i] || IsLegalPlay(s, kHumanSeat, slot)) continue;
-          const Card c = s.deal.Hands[kHumanSeat][i];
+          if (s.deal.Played[Seat::Human][slot] || IsLegalPlay(s, Seat::Human, slot)) continue;
+          const Card c = s.deal.Hands[Seat::Human][slot];
           const char* expected = holdsLed && c.suit != led ? "Hay que seguir el palo."
                                  : c.suit == led || c.suit == s.deal.TrumpSuit
                                      ? "Hay que superar la carta más alta."

@@ -170,7 +170,7 @@ void TableWindowTest::startUpReadsTheSettings() {
 void TableWindowTest::renamedPlayerShowsInAllThreeLabels() {
   TableFixture t(kSeed);
   GameSetup setup = testing::setupOf(testing::scheduleOf("01", "N"));
-  setup.names[3] = "Pepa";
+  setup.names[Seat::Top] = "Pepa";
   t.window().beginGame(setup);
   for (const char* name : {"lblJugador2", "lblNombre2", "lblNombre22"}) {
     QCOMPARE(t.label(QString::fromLatin1(name))->text(), QStringLiteral("Pepa"));
@@ -182,7 +182,7 @@ void TableWindowTest::renamedPlayerShowsInAllThreeLabels() {
 void TableWindowTest::eightLetterNamesAreNotCut() {
   TableFixture t(kSeed);
   GameSetup setup = testing::setupOf(testing::scheduleOf("01", "N"));
-  setup.names = {"", "Mercedes", "Fernando", "Ana", "Leonardo"};
+  setup.names = {"Mercedes", "Fernando", "Ana", "Leonardo"};
   t.window().beginGame(setup);
   // The panel's names are seen up to the score and bid columns.
   const int panel = px(8880) - px(8040);
@@ -206,7 +206,7 @@ void TableWindowTest::eightLetterNamesAreNotCut() {
 
 void TableWindowTest::trickWinnerInRed() {
   TableFixture t(kSeed);
-  t.window().view().setTrickWinner(3);
+  t.window().view().setTrickWinner(Seat::Top);
   const QColor buttonText = t.window().palette().color(QPalette::ButtonText);
   QCOMPARE(foreground(t.label("lblNombre22")), QColor(255, 0, 0));
   QCOMPARE(foreground(t.label("lblNombre20")), buttonText);
@@ -386,7 +386,7 @@ void TableWindowTest::messagesBreakLinesAtCarriageReturns() {
   QCOMPARE(t.state().game.CurrentDeal, 1);
   QVERIFY(t.humanMustBid());
   t.clickFirstEnabledBid();  // the deal goes on
-  QVERIFY(t.state().deal.Bids[1] >= 0);
+  QVERIFY(t.state().deal.Bids[Seat::Human] >= 0);
 }
 
 void TableWindowTest::closingEndsTheGame() {
@@ -403,8 +403,8 @@ void TableWindowTest::closingEndsTheGame() {
   QCOMPARE(quits, 1);
   QVERIFY(!t.window().isVisible());
   // Nothing of the abandoned deal answers any more, and nothing of it runs on.
-  QCOMPARE(t.window().game().bid(1, 0), InputResult::Ignored);
-  QCOMPARE(t.state().deal.Bids[1], -1);
+  QCOMPARE(t.window().game().bid(Seat::Human, 0), InputResult::Ignored);
+  QCOMPARE(t.state().deal.Bids[Seat::Human], -1);
   QCOMPARE(t.window().game().advance(), InputResult::Ignored);
   QCOMPARE(t.state().game.CurrentDeal, 1);
   const int bidsBefore = t.state().deal.BidTotal;

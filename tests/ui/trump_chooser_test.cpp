@@ -130,7 +130,7 @@ void TrumpChooserTest::chosenSuitIsTheTrump() {
   }
   QCOMPARE(t.trumpChoices, 1);
   QCOMPARE(int(t.state().deal.TrumpSuit), suit);
-  QCOMPARE(int(t.state().deal.PreferredTrump[1]), suit);
+  QCOMPARE(int(t.state().deal.PreferredTrump[Seat::Human]), suit);
   QLabel* trump = t.label("imgTriunfo");
   QVERIFY(trump->isVisible());
   const int as = (suit - 1) * 10;

@@ -66,8 +66,8 @@ class Context {
          }},
         {"frmUltimaBaza",
          [](QWidget& owner) {
-           const LastTrick trick{2, {Card{}, card(1), card(2), card(3), card(4)}, 3};
-           return LastTrickWindow::openFor(trick, {"", "Jugador", "Disgusto", "Gusto", "Susto"},
+           const LastTrick trick{Seat::Left, {card(1), card(2), card(3), card(4)}, Seat::Top};
+           return LastTrickWindow::openFor(trick, {"Jugador", "Disgusto", "Gusto", "Susto"},
                                            &owner);
          }},
         {"frmEstadisticas",

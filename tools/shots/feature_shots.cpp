@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
   answer.start();
 
   GameSetup setup;
-  setup.names = {"", "Ana", "Bruno", "Carmen", "David"};
+  setup.names = {"Ana", "Bruno", "Carmen", "David"};
   setup.schedule = Schedule{"070503", "NON", 3};
   setup.options = RuleOptions{true, false, false, false};
   table.beginGame(setup);
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
   runUntil([&] { return human.humanMustBid(); });
   trigger("hintItem");
   shots.save(table, QStringLiteral("hint-bid"));
-  human.bidButton(*hintBid(table.state(), kHumanSeat))->click();
+  human.bidButton(*hintBid(table.state(), Seat::Human))->click();
 
   runUntil([&] { return human.humanMustPlay(); });
   // The hand row alone, for the emblems under the indices.
@@ -119,11 +119,10 @@ int main(int argc, char** argv) {
   trigger("hintItem");
   shots.save(table, QStringLiteral("hint-card"));
   const GameState& s = table.state();
-  const int slot = *hintCard(s, kHumanSeat);
-  testing::leftClick(
-      human.card(CardImageIndex(s.deal.Hands[kHumanSeat][static_cast<std::size_t>(slot)])));
+  const int slot = *hintCard(s, Seat::Human);
+  testing::leftClick(human.card(CardImageIndex(s.deal.Hands[Seat::Human][slot])));
 
-  runUntil([&] { return human.humanMustPlay() && table.game().lastTrick().winner != 0; });
+  runUntil([&] { return human.humanMustPlay() && table.game().lastTrick().winner.has_value(); });
   trigger("lastTrickItem");
   if (auto* last = qobject_cast<LastTrickWindow*>(QApplication::activeModalWidget())) {
     shots.save(*last, QStringLiteral("last-trick"));

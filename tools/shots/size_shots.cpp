@@ -70,9 +70,8 @@ void trigger(frmMain& table, const char* item) {
 // A card of the human's hand the rules refuse now, if any.
 std::optional<int> refusedCard(const GameState& s) {
   for (int slot = 1; slot <= s.deal.CardsThisDeal; ++slot) {
-    if (!s.deal.Played[kHumanSeat][static_cast<std::size_t>(slot)] &&
-        !IsLegalPlay(s, kHumanSeat, slot)) {
-      return CardImageIndex(s.deal.Hands[kHumanSeat][static_cast<std::size_t>(slot)]);
+    if (!s.deal.Played[Seat::Human][slot] && !IsLegalPlay(s, Seat::Human, slot)) {
+      return CardImageIndex(s.deal.Hands[Seat::Human][slot]);
     }
   }
   return std::nullopt;
@@ -109,7 +108,7 @@ int main(int argc, char** argv) {
   openModal<frmConfig>()->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
   // A short game in its place: a normal deal and an auction.
   GameSetup setup;
-  setup.names = {"", "Jugador", "Disgusto", "Gusto", "Susto"};
+  setup.names = {"Jugador", "Disgusto", "Gusto", "Susto"};
   setup.schedule = Schedule{"0506", "NS", 2};
   table.beginGame(setup);
   auto* next = human.find<QPushButton>(QStringLiteral("cmdContinuar"));
@@ -119,12 +118,13 @@ int main(int argc, char** argv) {
   // Marks and glides, caught as they happen.
   bool thinkingShot = false;
   bool glideShot = false;
-  QObject::connect(&table.controller(), &GameController::thinking, &table, [&](int seat) {
-    if (seat == 0 || thinkingShot) return;
-    thinkingShot = true;
-    table.repaint();
-    shots.grabNow(QStringLiteral("thinking"));
-  });
+  QObject::connect(&table.controller(), &GameController::thinking, &table,
+                   [&](std::optional<Seat> seat) {
+                     if (!seat || thinkingShot) return;
+                     thinkingShot = true;
+                     table.repaint();
+                     shots.grabNow(QStringLiteral("thinking"));
+                   });
   QObject::connect(&table.controller(), &GameController::glideMoved, &table, [&](double p) {
     if (glideShot || p < 0.45) return;
     glideShot = true;

@@ -47,7 +47,7 @@ struct SeatStats {
 
 // What a run of games adds up to; sums of whole numbers, so the same in any order.
 struct Tally {
-  std::array<SeatStats, kSeats + 1> seats{};
+  PerSeat<SeatStats> seats{};
   std::uint64_t deals = 0;
   // Processor milliseconds of each decision of a "Difícil" seat; only their order varies.
   std::vector<double> decisionMs;
@@ -55,7 +55,7 @@ struct Tally {
   void add(const Tally& other) {
     deals += other.deals;
     decisionMs.insert(decisionMs.end(), other.decisionMs.begin(), other.decisionMs.end());
-    for (std::size_t s = 1; s <= kSeats; ++s) {
+    for (const Seat s : kAllSeats) {
       seats[s].finalScoreSum += other.seats[s].finalScoreSum;
       seats[s].exactBids += other.seats[s].exactBids;
       seats[s].gamesWon += other.seats[s].gamesWon;
@@ -123,18 +123,18 @@ GameSetup setupOf(const SimConfig& config) {
     InputResult result = InputResult::Applied;
     switch (state.phase) {
       case Phase::Bidding: {
-        const int seat = state.deal.Bidder;
+        const Seat seat = state.deal.Bidder;
         const BidChoice choice = computer.bid(SeatView(state, seat));
         result = game.bid(seat, choice.bid, choice.preferredTrump);
         break;
       }
       case Phase::NamingTrump: {
-        const int seat = state.deal.auctionWinner;
+        const Seat seat = *state.deal.auctionWinner;
         result = game.nameTrump(seat, computer.nameTrump(SeatView(state, seat)));
         break;
       }
       case Phase::Playing: {
-        const int seat = state.trick.Turn;
+        const Seat seat = state.trick.Turn;
         result = game.playCard(seat, computer.chooseCard(SeatView(state, seat, game.turnSlots())));
         break;
       }
@@ -170,10 +170,10 @@ void playGame(const GameSetup& setup, const std::string& levels, std::uint64_t n
   // The searcher draws from the game's seed, never from the game's random source.
   DifficultPlayer difficult(seed);
   headless::TimedPlayer<double> timed(difficult, tally.decisionMs);
-  PerSeat<SeatPlayer*> players{nullptr, &computer, &computer, &computer, &computer};
+  PerSeat<SeatPlayer*> players{&computer, &computer, &computer, &computer};
   bool anyDifficult = false;
-  for (std::size_t s = 1; s <= kSeats; ++s) {
-    if (levels[s - 1] != 'D') continue;
+  for (const Seat s : kAllSeats) {
+    if (levels[seatIndex(s)] != 'D') continue;
     players[s] = &timed;
     anyDifficult = true;
   }
@@ -182,7 +182,7 @@ void playGame(const GameSetup& setup, const std::string& levels, std::uint64_t n
   game.beginGame(setup);
   if (transcript) transcript->game(number, seed, setup, state.game.Mano);
   while (state.game.CurrentDeal < state.game.schedule.mintManos) {
-    const int dealer = state.game.Mano;
+    const Seat dealer = state.game.Mano;
     const int dealBefore = state.game.CurrentDeal;
     const PerSeat<int> before = state.players.scores;
     if (transcript) record.clear();
@@ -197,14 +197,14 @@ void playGame(const GameSetup& setup, const std::string& levels, std::uint64_t n
       throw std::logic_error("the engine stopped in the middle of a deal");
     }
     ++tally.deals;
-    for (std::size_t s = 1; s <= kSeats; ++s) {
+    for (const Seat s : kAllSeats) {
       if (state.deal.Bids[s] == state.deal.TricksWon[s]) ++tally.seats[s].exactBids;
     }
     if (transcript) transcript->deal(number, state, record, dealer, before);
   }
   const PerSeat<int>& totals = state.players.scores;
-  const int best = *std::max_element(totals.begin() + 1, totals.end());
-  for (std::size_t s = 1; s <= kSeats; ++s) {
+  const int best = *std::max_element(totals.begin(), totals.end());
+  for (const Seat s : kAllSeats) {
     tally.seats[s].finalScoreSum += totals[s];
     if (totals[s] == best) ++tally.seats[s].gamesWon;
   }
@@ -323,13 +323,13 @@ void printSummary(std::FILE* out, const SimConfig& config, std::uint64_t seed,
     std::fprintf(out, "seed: %" PRIu64 "\n", seed);
   }
   std::fprintf(out, "seat  name      mean score  exact bids  games won\n");
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    const SeatStats& s = r.seats[static_cast<std::size_t>(seat)];
+  for (const Seat seat : kAllSeats) {
+    const SeatStats& s = r.seats[seat];
     const double exact =
         r.deals == 0 ? 0.0
                      : 100.0 * static_cast<double>(s.exactBids) / static_cast<double>(r.deals);
-    std::fprintf(out, "%-4d  %s %10.2f  %9.1f%%  %9" PRIu64 "\n", seat,
-                 utf8PadRight(config.names[static_cast<std::size_t>(seat)], 8).c_str(),
+    std::fprintf(out, "%-4d  %s %10.2f  %9.1f%%  %9" PRIu64 "\n", seatNumber(seat),
+                 utf8PadRight(config.names[seat], 8).c_str(),
                  static_cast<double>(s.finalScoreSum) / games, exact, s.gamesWon);
   }
   if (!r.decisionMs.empty()) {

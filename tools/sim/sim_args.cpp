@@ -153,21 +153,23 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
     } else if (name == "--names") {
       const auto names = splitCommas(v);
       if (names.size() != 4) return fail("--names needs four names separated by commas");
-      for (std::size_t k = 0; k < 4; ++k) {
-        const std::string_view trimmed = trimSpaces(names[k]);
+      for (const Seat seat : kAllSeats) {
+        const std::string_view trimmed = trimSpaces(names[seatIndex(seat)]);
         if (!isValidUtf8(trimmed)) {
-          return fail("--names: name " + std::to_string(k + 1) + " is not UTF-8");
+          return fail("--names: name " + std::to_string(seatNumber(seat)) + " is not UTF-8");
         }
         const std::size_t length = utf8Length(trimmed);
-        if (length == 0) return fail("--names: name " + std::to_string(k + 1) + " is empty");
+        if (length == 0)
+          return fail("--names: name " + std::to_string(seatNumber(seat)) + " is empty");
         // A control character would break the summary's one line per seat.
         if (std::any_of(trimmed.begin(), trimmed.end(), isControl)) {
-          return fail("--names: name " + std::to_string(k + 1) + " holds a control character");
+          return fail("--names: name " + std::to_string(seatNumber(seat)) +
+                      " holds a control character");
         }
         if (length > kMaxNameLength) {
           return fail("--names: '" + std::string(trimmed) + "' is longer than 8 characters");
         }
-        c.names[k + 1] = std::string(trimmed);
+        c.names[seat] = std::string(trimmed);
       }
     } else {
       if (v.empty()) return fail("--transcript needs a file name, or - for standard output");

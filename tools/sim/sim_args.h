@@ -19,7 +19,7 @@ struct SimConfig {
   GameType gameType = GameType::Estandar;
   std::vector<std::string> blocks;
   OptionValues options{"S", "N", "N", "N"};
-  PerSeat<std::string> names{"", "Jugador", "Disgusto", "Gusto", "Susto"};
+  PerSeat<std::string> names{"Jugador", "Disgusto", "Gusto", "Susto"};
   std::string levels = "NNNN";            // per seat: N the rule strategy, D "Difícil"
   std::optional<std::string> transcript;  // "-" for standard output
   bool quiet = false;

@@ -60,6 +60,7 @@ class Cursor {
     }
     p_ = std::to_chars(p_, p_ + kNumberRoom, n).ptr;
   }
+  void seat(Seat s) { number(seatNumber(s)); }
   void unsignedNumber(std::uint64_t n) { p_ = std::to_chars(p_, p_ + kNumberRoom, n).ptr; }
 
   void card(Card c) {
@@ -72,8 +73,8 @@ class Cursor {
 
   void seats(const PerSeat<int>& values) {
     raw('[');
-    for (std::size_t seat = 1; seat <= kSeats; ++seat) {
-      if (seat > 1) raw(',');
+    for (const Seat seat : kAllSeats) {
+      if (seat != Seat::Human) raw(',');
       number(values[seat]);
     }
     raw(']');
@@ -164,10 +165,10 @@ char* TranscriptText::room(std::size_t most) {
 }
 
 void TranscriptWriter::game(std::uint64_t game, std::uint64_t seed, const GameSetup& setup,
-                            int firstDealer) {
+                            Seat firstDealer) {
   std::size_t most =
       256 + textRoom(setup.schedule.mstrNumCart) + textRoom(setup.schedule.mstrTipJug);
-  for (int seat = 1; seat <= kSeats; ++seat) most += textRoom(setup.names[seat]) + 1;
+  for (const Seat seat : kAllSeats) most += textRoom(setup.names[seat]) + 1;
   Cursor out(out_.room(most));
   out.raw("{\"event\":\"game\",\"game\":");
   out.unsignedNumber(game);
@@ -187,18 +188,18 @@ void TranscriptWriter::game(std::uint64_t game, std::uint64_t seed, const GameSe
   out.raw(",\"deals\":");
   out.number(setup.schedule.mintManos);
   out.raw(",\"names\":[");
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    if (seat > 1) out.raw(',');
+  for (const Seat seat : kAllSeats) {
+    if (seat != Seat::Human) out.raw(',');
     out.text(setup.names[seat]);
   }
   out.raw("],\"first_dealer\":");
-  out.number(firstDealer);
+  out.seat(firstDealer);
   out.raw("}\n");
   out_.setEnd(out.end());
 }
 
 void TranscriptWriter::deal(std::uint64_t game, const GameState& state,
-                            const headless::DealRecord& record, int dealer,
+                            const headless::DealRecord& record, Seat dealer,
                             const PerSeat<int>& before) {
   const DealState& d = state.deal;
   const int m = d.CardsThisDeal;
@@ -226,9 +227,9 @@ void TranscriptWriter::deal(std::uint64_t game, const GameState& state,
   out.raw(",\"type\":\"");
   out.raw(letterOf(d.DealTypeThisDeal));
   out.raw("\",\"dealer\":");
-  out.number(dealer);
+  out.seat(dealer);
   out.raw(",\"mano\":");
-  out.number(state.game.Mano);
+  out.seat(state.game.Mano);
 
   out.raw(",\"trump_card\":");
   out.card(trumpCard);
@@ -244,8 +245,8 @@ void TranscriptWriter::deal(std::uint64_t game, const GameState& state,
   out.card(record.trumpAtBidding.value_or(Card{}));
 
   out.raw(",\"hands\":[");
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    if (seat > 1) out.raw(',');
+  for (const Seat seat : kAllSeats) {
+    if (seat != Seat::Human) out.raw(',');
     out.raw('[');
     for (int slot = 1; slot <= m; ++slot) {
       if (slot > 1) out.raw(',');
@@ -259,7 +260,7 @@ void TranscriptWriter::deal(std::uint64_t game, const GameState& state,
     const headless::SeatMove& b = record.bids[static_cast<std::size_t>(i)];
     if (i > 0) out.raw(',');
     out.raw('[');
-    out.number(b.seat);
+    out.seat(b.seat);
     out.raw(',');
     out.number(b.value);
     out.raw(']');
@@ -268,7 +269,7 @@ void TranscriptWriter::deal(std::uint64_t game, const GameState& state,
   out.raw("],\"auction\":");
   if (record.auction) {
     out.raw("{\"winner\":");
-    out.number(record.auction->seat);
+    out.seat(record.auction->seat);
     out.raw(",\"suit\":");
     out.number(record.auction->value);
     out.raw('}');
@@ -281,25 +282,27 @@ void TranscriptWriter::deal(std::uint64_t game, const GameState& state,
     if (t > 0) out.raw(',');
     const int first = t * kSeats;
     out.raw("{\"leader\":");
-    out.number(first < record.playCount ? record.plays[static_cast<std::size_t>(first)].seat : 0);
+    out.number(first < record.playCount
+                   ? seatNumber(record.plays[static_cast<std::size_t>(first)].seat)
+                   : 0);
     out.raw(",\"plays\":[");
     for (int p = first; p < first + kSeats && p < record.playCount; ++p) {
       if (p > first) out.raw(',');
       out.raw('[');
-      out.number(record.plays[static_cast<std::size_t>(p)].seat);
+      out.seat(record.plays[static_cast<std::size_t>(p)].seat);
       out.raw(',');
       out.number(record.plays[static_cast<std::size_t>(p)].value);
       out.raw(']');
     }
     out.raw("],\"winner\":");
-    out.number(record.trickWinners[static_cast<std::size_t>(t)]);
+    out.seat(record.trickWinners[static_cast<std::size_t>(t)]);
     out.raw('}');
   }
 
   out.raw("],\"tricks_won\":");
   out.seats(d.TricksWon);
   PerSeat<int> points{};
-  for (std::size_t seat = 1; seat <= kSeats; ++seat) {
+  for (const Seat seat : kAllSeats) {
     points[seat] = state.players.scores[seat] - before[seat];
   }
   out.raw(",\"points\":");

@@ -34,10 +34,10 @@ class TranscriptWriter {
   explicit TranscriptWriter(TranscriptText& out) : out_(out) {}
 
   // `seed` is the game's own, which --replay takes.
-  void game(std::uint64_t game, std::uint64_t seed, const GameSetup& setup, int firstDealer);
+  void game(std::uint64_t game, std::uint64_t seed, const GameSetup& setup, Seat firstDealer);
   // After the deal is scored; `dealer` is the mano before the deal, `before` the totals.
   void deal(std::uint64_t game, const GameState& state, const headless::DealRecord& record,
-            int dealer, const PerSeat<int>& before);
+            Seat dealer, const PerSeat<int>& before);
   // After the last deal: the totals, the ranking and the whole score sheet.
   void end(std::uint64_t game, const GameState& state, const std::string& ranking);
 
