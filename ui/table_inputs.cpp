@@ -15,6 +15,7 @@
 #include "ui/credits_window.h"
 #include "ui/game_controller.h"
 #include "ui/help_actions.h"
+#include "ui/keyboard_focus.h"
 #include "ui/last_trick.h"
 #include "ui/played_cards.h"
 #include "ui/preferences_dialog.h"
@@ -231,25 +232,25 @@ void TableInputs::showStatistics() {
 bool TableInputs::routeKey(QObject* from, const QKeyEvent& key) {
   const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
   if (key.key() == Qt::Key_Backtab) {
-    view_.focusNextGroup(from, false);
+    view_.keyboard().focusNextGroup(from, false);
     return true;
   }
   if (modifiers != Qt::NoModifier) return false;  // F3, Ctrl+Z and the menus are shortcuts
   switch (key.key()) {
     case Qt::Key_Tab:
-      view_.focusNextGroup(from, true);
+      view_.keyboard().focusNextGroup(from, true);
       return true;
     case Qt::Key_Left:
-      view_.moveAlongRow(from, -1);
+      view_.keyboard().moveAlongRow(from, -1);
       return true;
     case Qt::Key_Right:
-      view_.moveAlongRow(from, 1);
+      view_.keyboard().moveAlongRow(from, 1);
       return true;
     case Qt::Key_Home:
-      view_.moveAlongRow(from, -kMaxCardsPerPlayer);
+      view_.keyboard().moveAlongRow(from, -kMaxCardsPerPlayer);
       return true;
     case Qt::Key_End:
-      view_.moveAlongRow(from, kMaxCardsPerPlayer);
+      view_.keyboard().moveAlongRow(from, kMaxCardsPerPlayer);
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -264,7 +265,7 @@ bool TableInputs::routeKey(QObject* from, const QKeyEvent& key) {
       break;
   }
   if (key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9) {
-    view_.focusBid(key.key() - Qt::Key_0);
+    view_.keyboard().focusBid(key.key() - Qt::Key_0);
     return true;
   }
   return false;

@@ -1,6 +1,5 @@
 #include "ui/table_view.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -16,6 +15,7 @@
 #include "ui/card_faces.h"
 #include "ui/card_names.h"
 #include "ui/control_look.h"
+#include "ui/keyboard_focus.h"
 #include "ui/refusal_reason.h"
 #include "ui/table_facts.h"
 #include "ui/table_layout.h"
@@ -196,8 +196,7 @@ void TableView::buildControls() {
   connect(cmdContinuar_, &QPushButton::clicked, this, [this] { emit continueClicked(); });
 
   for (Announcer*& line : announcers_) line = new Announcer(table_);
-  focusRing_ = new FocusRing(table_);
-  connect(qApp, &QApplication::focusChanged, this, [this] { ringFocusedButton(); });
+  keyboard_ = new KeyboardFocus(table_, cmdContinuar_, cmdBazas_);
 
   txtFoco_ = new QLineEdit(table_);
   txtFoco_->setObjectName(QStringLiteral("txtFoco"));
@@ -248,14 +247,7 @@ void TableView::render(const GameState& state, const TableDisplay& display) {
   renderCards(state, display);
   renderTrump(state, display);
   renderPrompts(state, display);
-  if (keyboardMode_) placeKeyboardFocus(state, display);
-  ringFocusedButton();
-}
-
-void TableView::ringFocusedButton() {
-  QWidget* focus = table_->window()->focusWidget();
-  const bool button = focus == cmdContinuar_ || isBidButton(focus);
-  focusRing_->follow(keyboardMode_ && button ? focus : nullptr);
+  keyboard_->follow(state, display);
 }
 
 void TableView::renderCards(const GameState& state, const TableDisplay& display) {
@@ -265,7 +257,7 @@ void TableView::renderCards(const GameState& state, const TableDisplay& display)
   hintFrame_->hide();
   winnerFrame_->hide();
   const Scale scale = look::scaleOf(table_);
-  hand_.clear();
+  std::vector<QWidget*> hand;
   // Only the faces that leave the table are hidden: hiding one that stays would take the
   // keyboard off it and tell a screen reader it went and came back.
   std::array<bool, kCardImages> placed{};
@@ -283,8 +275,8 @@ void TableView::renderCards(const GameState& state, const TableDisplay& display)
     nameIfChanged(*picture, seen ? cardName(card) : QString());
     describeIfChanged(*picture, hinted ? QStringLiteral("Pista") : QString());
     picture->setPlayable(held && toPlay);
-    picture->setFocusPolicy(held && keyboardMode_ ? Qt::StrongFocus : Qt::NoFocus);
-    if (held) hand_.push_back(image);
+    picture->setFocusPolicy(held && keyboard_->on() ? Qt::StrongFocus : Qt::NoFocus);
+    if (held) hand.push_back(picture);
     placed[static_cast<std::size_t>(image)] = true;
     picture->show();
     picture->raise();
@@ -299,6 +291,7 @@ void TableView::renderCards(const GameState& state, const TableDisplay& display)
             seat == Seat::Human);
     }
   }
+  keyboard_->setHand(std::move(hand));
   // The trick in order of play, over the hands.
   for (int position = 1; position <= kSeats; ++position) {
     const Card& card = state.trick.TrickCards[position];
@@ -439,7 +432,7 @@ void TableView::layBacks(const GameState& state) {
 void TableView::PlaceFocusBox(QWidget* control) {
   focusedControl_ = control;
   // The keyboard mode gives the focus to the controls themselves.
-  if (keyboardMode_) return;
+  if (keyboard_->on()) return;
   txtFoco_->setGeometry(control->x(), control->y(), 1, 1);
   txtFoco_->show();
   txtFoco_->raise();
@@ -486,102 +479,19 @@ bool TableView::isCardPicture(QObject* object) const {
 }
 
 void TableView::setKeyboardMode(bool on) {
-  if (keyboardMode_ == on) return;
-  keyboardMode_ = on;
+  if (keyboard_->on() == on) return;
   if (on) {
     txtFoco_->hide();
   } else {
     for (PlayableCard* card : imgCarta_) card->setFocusPolicy(Qt::NoFocus);
   }
-  ringFocusedButton();
+  keyboard_->setOn(on);
 }
 
 void TableView::announce(const QString& text) {
   if (text.isEmpty()) return;
   announcers_[nextAnnouncer_]->announce(text);
   nextAnnouncer_ = (nextAnnouncer_ + 1) % announcers_.size();
-}
-
-std::vector<QWidget*> TableView::availableBids() const {
-  std::vector<QWidget*> bids;
-  for (QPushButton* button : cmdBazas_) {
-    if (button->isVisible() && button->isEnabled()) bids.push_back(button);
-  }
-  return bids;
-}
-
-std::vector<QWidget*> TableView::handCards() const {
-  std::vector<QWidget*> cards;
-  for (const int image : hand_) cards.push_back(imgCarta_[static_cast<std::size_t>(image)]);
-  return cards;
-}
-
-// Where the player must act, the focus goes; elsewhere it stays, or moves off what left.
-void TableView::placeKeyboardFocus(const GameState& state, const TableDisplay& display) {
-  // A window of the flow (the chooser, a message) holds the keyboard: leave it be.
-  if (QApplication::activeModalWidget() != nullptr) return;
-  QWidget* focus = table_->window()->focusWidget();
-  const std::vector<QWidget*> bids = availableBids();
-  const std::vector<QWidget*> hand = handCards();
-  const auto holds = [focus](const std::vector<QWidget*>& group) {
-    return std::find(group.begin(), group.end(), focus) != group.end();
-  };
-  const bool humanTurn = display.humanToAct && !display.auctionBoxOpen;
-  const bool bidTurn = state.phase == Phase::Bidding && humanTurn && !bids.empty();
-  const bool playTurn = state.phase == Phase::Playing && humanTurn && !hand.empty();
-  // A turn that begins takes the focus to its first bid or card; within it the focus
-  // stays where the player puts it (Tab to the hand to read it while bidding).
-  const bool bidTurnBegins = bidTurn && !bidTurn_;
-  const bool playTurnBegins = playTurn && !playTurn_;
-  bidTurn_ = bidTurn;
-  playTurn_ = playTurn;
-  if (cmdContinuar_->isVisible()) {
-    if (focus != cmdContinuar_) cmdContinuar_->setFocus();
-  } else if (bidTurn) {
-    if (bidTurnBegins || (!holds(bids) && !holds(hand))) bids.front()->setFocus();
-  } else if (playTurn) {
-    if (playTurnBegins || !holds(hand)) hand.front()->setFocus();
-  } else if (!holds(hand) && !holds(bids)) {
-    // The card just played, a bid made, the continue button gone: the hand, else the
-    // table, keeps the keyboard until the game asks again.
-    if (!hand.empty()) {
-      hand.front()->setFocus();
-    } else {
-      table_->setFocus();
-    }
-  }
-}
-
-void TableView::moveAlongRow(QObject* from, int step) {
-  for (const std::vector<QWidget*>& row : {availableBids(), handCards()}) {
-    const auto at = std::find(row.begin(), row.end(), from);
-    if (at == row.end()) continue;
-    const auto i = static_cast<int>(at - row.begin());
-    const int next = std::clamp(i + step, 0, static_cast<int>(row.size()) - 1);
-    row[static_cast<std::size_t>(next)]->setFocus();
-    return;
-  }
-}
-
-void TableView::focusBid(int bid) {
-  if (bid < 0 || bid > kMaxCardsPerPlayer) return;
-  QPushButton* button = cmdBazas_[static_cast<std::size_t>(bid)];
-  if (button->isVisible() && button->isEnabled()) button->setFocus();
-}
-
-void TableView::focusNextGroup(QObject* from, bool forward) {
-  std::vector<std::vector<QWidget*>> groups;
-  if (cmdContinuar_->isVisible()) groups.push_back({cmdContinuar_});
-  if (const auto bids = availableBids(); !bids.empty()) groups.push_back(bids);
-  if (const auto hand = handCards(); !hand.empty()) groups.push_back(hand);
-  if (groups.empty()) return;
-  std::size_t current = 0;
-  for (std::size_t g = 0; g < groups.size(); ++g) {
-    if (std::find(groups[g].begin(), groups[g].end(), from) != groups[g].end()) current = g;
-  }
-  const std::size_t n = groups.size();
-  const std::size_t next = forward ? (current + 1) % n : (current + n - 1) % n;
-  groups[next].front()->setFocus();
 }
 
 void TableView::keepButtonsOnTop() {

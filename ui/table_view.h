@@ -11,6 +11,7 @@
 
 #include "engine/cards.h"
 #include "engine/game_state.h"
+#include "ui/keyboard_focus.h"
 #include "ui/table_display.h"
 #include "ui/table_panel.h"
 
@@ -21,7 +22,6 @@ class QPushButton;
 namespace vantrel {
 
 class Announcer;
-class FocusRing;
 class HintFrame;
 class LazyPictures;
 class PlayableCard;
@@ -63,15 +63,10 @@ class TableView final : public QObject {
   void setTrickWinner(std::optional<Seat> seat);  // lblNombre2 red, the rest button text
 
   // The keyboard mode: the continue button, the bids and the hand take the focus in turn
-  // as the game asks for them, instead of the focus box. Off, the table is as specified.
+  // as the game asks for them, instead of the focus box. Off, the table is as designed.
   void setKeyboardMode(bool on);
-  bool keyboardMode() const { return keyboardMode_; }
-  // Keys of the keyboard mode, from the control that has the focus: along its row (-1
-  // left, 1 right), to a bid by its number, to the next or the previous of the table's
-  // groups (the continue button, the bids, the hand).
-  void moveAlongRow(QObject* from, int step);
-  void focusBid(int bid);
-  void focusNextGroup(QObject* from, bool forward);
+  bool keyboardMode() const { return keyboard_->on(); }
+  KeyboardFocus& keyboard() const { return *keyboard_; }
   // Tells assistive technology; an empty text says nothing.
   void announce(const QString& text);
 
@@ -95,10 +90,6 @@ class TableView final : public QObject {
   void renderPrompts(const GameState& state, const TableDisplay& display);
   void showMessageLine(const QString& text);
   void keepButtonsOnTop();
-  void placeKeyboardFocus(const GameState& state, const TableDisplay& display);
-  void ringFocusedButton();
-  std::vector<QWidget*> availableBids() const;
-  std::vector<QWidget*> handCards() const;  // left to right
 
   QWidget* table_;
   QLabel* lblTapete_ = nullptr;
@@ -121,12 +112,7 @@ class TableView final : public QObject {
   // computers' cards come faster than that.
   std::array<Announcer*, 8> announcers_{};
   std::size_t nextAnnouncer_ = 0;
-  FocusRing* focusRing_ = nullptr;  // around the focused button, in the keyboard mode
-  bool keyboardMode_ = false;
-  // The human's turns, as the focus last followed them.
-  bool bidTurn_ = false;
-  bool playTurn_ = false;
-  std::vector<int> hand_;  // the human's cards still held, left to right, by image index
+  KeyboardFocus* keyboard_ = nullptr;
   // imgTrasera(0), the template, and the backs 1 to 3N of the three computers' hands.
   std::array<QLabel*, 1 + (kSeats - 1) * kMaxCardsPerPlayer> imgTrasera_{};
   std::optional<TablePanel> panel_;  // built after the cloth, so it lies above it
