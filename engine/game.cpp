@@ -268,7 +268,7 @@ void Game::StartDeal() {
     throw std::logic_error("DrawCard: the deck is empty");
   }
   // The numbers made ahead are read where they lie, and taken together once counted.
-  const auto take = [&](double r, std::size_t got) {
+  const auto takeDraw = [&](double r, std::size_t got) {
     // Never negative, so truncation is the floor.
     const int n = static_cast<int>(r * kDeckSize);
     // The deck waits on one AND a draw, the hit read beside it: clearing a card already
@@ -283,11 +283,11 @@ void Game::StartDeal() {
     const double* ahead = random_.aheadBegin();
     const std::size_t count = random_.aheadCount();
     if (count == 0) {
-      got = take(random_.draw(), got);
+      got = takeDraw(random_.draw(), got);
       continue;
     }
     std::size_t used = 0;
-    for (; used < count && got < wanted; ++used) got = take(ahead[used], got);
+    for (; used < count && got < wanted; ++used) got = takeDraw(ahead[used], got);
     random_.skip(used);
   }
   PerSeat<std::uint64_t> places{};
